@@ -2,12 +2,15 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 namespace rinolux {
 
 // Result of a call that touches the disk or the system: it worked, it failed with the
 // system's error, or it is not possible on this system. Never a success for something
 // that did not happen.
-class Ergebnis final
+class [[nodiscard]] Ergebnis final
 {
 public:
     enum class Art { Ok, Fehler, NichtMoeglich };
@@ -33,6 +36,38 @@ private:
     Art m_art;
     int m_fehlerNummer;
     QString m_text;
+};
+
+// A value or the reason why there is none: for calls that read something (an object's
+// details, free space, a file's text). Holds a value exactly when the Ergebnis is Ok.
+//   auto e = plattform::objektLesen(pfad);
+//   if (!e) return e.ergebnis();
+//   use(e->groesse);
+template<class T>
+class [[nodiscard]] ErgebnisWert final
+{
+public:
+    ErgebnisWert(T wert) : m_ergebnis(Ergebnis::Ok()), m_wert(std::move(wert)) {}
+    // Only failures: a success always carries its value.
+    ErgebnisWert(Ergebnis fehler) : m_ergebnis(std::move(fehler)) { Q_ASSERT(!m_ergebnis.ok()); }
+
+    bool ok() const { return m_wert.has_value(); }
+    explicit operator bool() const { return ok(); }
+    const Ergebnis &ergebnis() const { return m_ergebnis; }
+
+    const T &wert() const & { Q_ASSERT(ok()); return *m_wert; }
+    T &wert() & { Q_ASSERT(ok()); return *m_wert; }
+    T &&wert() && { Q_ASSERT(ok()); return std::move(*m_wert); }
+    const T &operator*() const & { return wert(); }
+    T &operator*() & { return wert(); }
+    const T *operator->() const { return &wert(); }
+    T *operator->() { return &wert(); }
+    // The value, or ersatz when the call failed.
+    T wertOder(T ersatz) const & { return ok() ? *m_wert : std::move(ersatz); }
+
+private:
+    Ergebnis m_ergebnis;
+    std::optional<T> m_wert;
 };
 
 // Ergebnis of a failed call from errno, with the system's message.

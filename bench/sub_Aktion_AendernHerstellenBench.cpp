@@ -7,10 +7,13 @@
 // "Durchfuehren" is the whole routine: new-name and old-name checks with their sorted index,
 // the reverse path order, the renames through the platform layer, the undo file written
 // record by record (synced once a second and at its end), the index entry, and the updates
-// of the selection list with its re-sort. "Schleife" is nothing but the system calls. Each
-// iteration runs both in turn, so a change of load hits both alike; between the runs the
-// names are put back by a plain loop that is not timed. Reported: both mean times and the
-// ratio Durchfuehren / Schleife.
+// of the selection list with its re-sort. "Schleife" is nothing but the renames.
+// "Pruefschleife" adds the system calls the routine cannot do without: the checks of every
+// source (statx: kind, owner, attributes) and target (lstat) before the first rename, and
+// per rename the look at the directory's ".hidden" and one write of the undo record. Each
+// iteration runs all three in turn, so a change of load hits them alike; between the runs
+// the names are put back by a plain loop that is not timed. Reported: the mean times and
+// the ratios Durchfuehren / Schleife and Durchfuehren / Pruefschleife.
 
 #include "BenchNamen.h"
 #include "core/actions/RueckDaten.h"
@@ -33,6 +36,8 @@
 
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 using namespace rinolux;
@@ -81,9 +86,32 @@ bool schleife(const std::vector<QByteArray> &von, const std::vector<QByteArray> 
     return ok;
 }
 
+// The same renames with the system calls of the routine's checks and records (see above).
+bool pruefschleife(const std::vector<QByteArray> &von, const std::vector<QByteArray> &nach, const QByteArray &versteckt,
+                   int rueckFd)
+{
+    bool ok = true;
+    struct statx sx;
+    struct stat st;
+    for (size_t i = 0; i < von.size(); ++i) {
+        ok = ::statx(AT_FDCWD, von[i].constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
+                     STATX_TYPE | STATX_MODE | STATX_UID, &sx) == 0 && ok;
+        ok = ::lstat(nach[i].constData(), &st) != 0 && ok;
+    }
+    for (size_t i = 0; i < von.size(); ++i) {
+        ok = ::renameat2(AT_FDCWD, von[i].constData(), AT_FDCWD, nach[i].constData(), RENAME_NOREPLACE) == 0 && ok;
+        static_cast<void>(::lstat(versteckt.constData(), &st)); // absent, as in the directory of names
+        ok = ::write(rueckFd, nach[i].constData(), size_t(nach[i].size())) == nach[i].size() && ok;
+    }
+    return ok;
+}
+
 void DurchfuehrenGegenSchleife(benchmark::State &state)
 {
     Bestand &b = bestand();
+    const QByteArray versteckt = QFile::encodeName(b.pfad) + ".hidden";
+    const QByteArray rueckPfad = QFile::encodeName(b.konfig->path()) + "/pruefschleife.txt";
+    double pruefschleifeMs = 0;
     double schleifeMs = 0;
     double durchfuehrenMs = 0;
     RueckIndex index(ProgPfad);
@@ -95,6 +123,16 @@ void DurchfuehrenGegenSchleife(benchmark::State &state)
         if (!schleife(b.alt, b.neu))
             state.SkipWithError("renameat2 ist fehlgeschlagen");
         schleifeMs += double(uhr.nsecsElapsed()) / 1e6;
+        if (!schleife(b.neu, b.alt))
+            state.SkipWithError("zurück umbenennen ist fehlgeschlagen");
+
+        const int rueckFd = ::open(rueckPfad.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        uhr.restart();
+        if (rueckFd < 0 || !pruefschleife(b.alt, b.neu, versteckt, rueckFd))
+            state.SkipWithError("die Prüfschleife ist fehlgeschlagen");
+        pruefschleifeMs += double(uhr.nsecsElapsed()) / 1e6;
+        if (rueckFd >= 0)
+            ::close(rueckFd);
         if (!schleife(b.neu, b.alt))
             state.SkipWithError("zurück umbenennen ist fehlgeschlagen");
 
@@ -117,7 +155,9 @@ void DurchfuehrenGegenSchleife(benchmark::State &state)
     const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["schleife_ms"] = schleifeMs / n;
     state.counters["durchfuehren_ms"] = durchfuehrenMs / n;
+    state.counters["pruefschleife_ms"] = pruefschleifeMs / n;
     state.counters["verhaeltnis"] = schleifeMs > 0 ? durchfuehrenMs / schleifeMs : 0;
+    state.counters["verhaeltnis_pruefschleife"] = pruefschleifeMs > 0 ? durchfuehrenMs / pruefschleifeMs : 0;
 }
 BENCHMARK(DurchfuehrenGegenSchleife)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

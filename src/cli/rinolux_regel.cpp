@@ -272,6 +272,9 @@ int rueckgaengigMachen(const QString &nummer, bool nurPruefen, bool trotzdem)
     a.arbeit = &liste;
     a.code = eintrag.code;
     a.modus = nurPruefen ? AusfuehrModus::NurPruefen : AusfuehrModus::Rueckgaengig;
+    a.rueckNummer = eintrag.nummer;
+    // Records that could not be read stay in the file: an undo never drops them.
+    a.rueckDateiFehlerhaft = stand.uebersprungen > 0;
     Einstellungen einstellungen;
     StillerFortschritt fort;
     KommandoDialog dialog(trotzdem);
@@ -280,12 +283,6 @@ int rueckgaengigMachen(const QString &nummer, bool nurPruefen, bool trotzdem)
         return e.allesErledigt() && stand.uebersprungen == 0 ? 0 : 1;
     if (!e.begonnen)
         return 1;
-    const Ergebnis rest = Aktion_RueckAbschliessen(index, i, liste, e.offeneZeilen(liste));
-    if (!rest) {
-        schreiben(stdout, QStringLiteral("\nDie Rück-Datei kann nicht angepasst werden: ") + rest.text() +
-                              QStringLiteral("\n"));
-        return 1;
-    }
     return e.allesErledigt() && stand.uebersprungen == 0 ? 0 : 1;
 }
 
@@ -701,5 +698,9 @@ int main(int argc, char **argv)
     const AusfuehrErgebnis e = Aktion_AendernHerstellen(auftrag, einstellungen, fort, dialog, index);
     if (!e.rueckNummer.isEmpty())
         schreiben(stdout, QStringLiteral("\nRück-Nummer: ") + e.rueckNummer + u'\n');
-    return e.allesErledigt() ? 0 : 1;
+    // A row the check refused was left out: not everything asked for is done.
+    bool verweigert = false;
+    for (int z = 1; z <= vorschau.Anzahl() && !verweigert; ++z)
+        verweigert = vorschau.Warn(z);
+    return e.allesErledigt() && !verweigert ? 0 : 1;
 }

@@ -489,6 +489,40 @@ TEST(RinoluxRegelAusfuehren, ProblemeNurMitTrotzdem)
     EXPECT_TRUE(QFileInfo::exists(dir.pfad(QStringLiteral("f/a b"))));
 }
 
+// The exit status says whether everything asked for was done: a row the check refused
+// is not done; an undo file that holds only its head (a run stopped before its first
+// change) is finished by its undo; a file with records that cannot be read stays listed.
+TEST(RinoluxRegelAusfuehren, EndeStatusSagtWasGeschehenIst)
+{
+    test::TestVerzeichnis dir;
+    dir.dateienAnlegen({QStringLiteral("f/a"), QStringLiteral("f/b"), QStringLiteral(".konfig/rinolux/")});
+    const QString f = dir.pfad(QStringLiteral("f"));
+    const QString regel = QStringLiteral("1\t209\t700\t0\t2\tx\t\tENDE");
+    const Ausgabe teil = starten(dir, {QStringLiteral("--ausfuehren"), QStringLiteral("--regelcode"), regel,
+                                       QStringLiteral("--verzeichnis"), f});
+    EXPECT_EQ(teil.status, 1) << teil.aus.toStdString() << teil.fehler.toStdString();
+
+    const QString daten = dir.pfad(QStringLiteral(".konfig/rinolux/"));
+    const QByteArray kopf = "Warnung: \xc3\x84nderungen in dieser Datei k\xc3\xb6nnen zu Fehlern f\xc3\xbchren!\r\n"
+                            "20260101_120000_000_4\t301\tAendern: Test\r\n";
+    const auto ablegen = [&](const char *nummer, const QByteArray &inhalt) {
+        QFile d(daten + QStringLiteral("Rinol_Rück805_") + QLatin1String(nummer) + QStringLiteral(".cfg"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(inhalt);
+    };
+    // Stopped before its first change: nothing to do, and the entry goes.
+    ablegen("0000000101", kopf);
+    const Ausgabe leer = starten(dir, {QStringLiteral("--rueckgaengig"), QStringLiteral("0000000101")});
+    EXPECT_EQ(leer.status, 0) << leer.aus.toStdString() << leer.fehler.toStdString();
+    EXPECT_FALSE(starten(dir, {QStringLiteral("--rueckgaengig-liste")}).aus.contains(QStringLiteral("0000000101")));
+    // A record naming no absolute directory cannot be read: said so, and the entry stays.
+    ablegen("0000000102", kopf + ":\r\nrelativ/\r\nb\r\na\r\nd\r\n");
+    const Ausgabe kaputt = starten(dir, {QStringLiteral("--rueckgaengig"), QStringLiteral("0000000102")});
+    EXPECT_EQ(kaputt.status, 1);
+    EXPECT_TRUE(kaputt.aus.contains(QStringLiteral("fehlerhaft"))) << kaputt.aus.toStdString();
+    EXPECT_TRUE(starten(dir, {QStringLiteral("--rueckgaengig-liste")}).aus.contains(QStringLiteral("0000000102")));
+}
+
 TEST(RinoluxRegelAusgabe, SteuerzeichenInNamenBleibenInIhrerZelle)
 {
     test::TestVerzeichnis dir;

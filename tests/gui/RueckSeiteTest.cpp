@@ -31,14 +31,15 @@ void rueckSchreiben(int code, const QString &beschreibung, const QList<QStringLi
     auto w = RueckDateiAnlegen(index.dateiPfad(*nr), code, beschreibung);
     QVERIFY(w.ok());
     for (const QStringList &s : saetze)
-        QVERIFY((*w)->satz(s[0], s[1], s[2], s.size() > 3).ok());
+        (*w)->satz(s[0], s[1], s[2], s.size() > 3);
     if (tausch) {
-        QVERIFY((*w)->zweiterAbschnitt().ok());
-        QVERIFY((*w)->abschluss(1, saetze[0][0], QStringLiteral("b"), saetze[0][1], false).ok());
-        QVERIFY((*w)->abschluss(2, saetze[1][0], QStringLiteral("a"), saetze[1][1], false).ok());
+        (*w)->zweiterAbschnitt();
+        (*w)->abschluss(1, saetze[0][0], QStringLiteral("b"), saetze[0][1], false);
+        (*w)->abschluss(2, saetze[1][0], QStringLiteral("a"), saetze[1][1], false);
     }
+    QVERIFY((*w)->schreiben().ok());
     if (schliessen)
-        QVERIFY((*w)->schliessen(saetze.size(), tausch ? 2 : 0, 0).ok());
+        QVERIFY((*w)->schliessen(0).ok());
 }
 
 QPoint mitte(TNxRotListe *l, int linie, int spalte)
@@ -135,16 +136,20 @@ private Q_SLOTS:
         QTest::mouseClick(m_fenster.teil<QPushButton>(QStringLiteral("BuRueckOK")), Qt::LeftButton);
         QCOMPARE(m_altNeu->Daten().Zelle(1, kRueckZelleNeuPfad), QStringLiteral("/d/"));
 
-        seite->RueckAbgeschlossen({2});
+        // As the routine leaves it after undoing the first row: the file keeps the second.
+        QVERIFY(Aktion_RueckAbschliessen(seite->Index(), seite->AltNeuEintrag(), m_altNeu->Daten(), {2}).ok());
+        seite->RueckAbgeschlossen();
         QCOMPARE(m_index->Daten().Anzahl(), 2);
         const ListenDaten &d = m_index->Daten();
         QCOMPARE(d.Zelle(d.ZeileAn(1), 3), QStringLiteral("1"));
-        QVERIFY(d.Warn(d.ZeileAn(1)));
+        // A row not undone yet is no failure of the action: the entry keeps its own count.
+        QVERIFY(!d.Warn(d.ZeileAn(1)));
         QTest::mouseClick(m_index->viewport(), Qt::LeftButton, Qt::NoModifier, mitte(m_index, 1, 2));
         QCOMPARE(m_altNeu->Daten().Anzahl(), 1);
         QCOMPARE(m_altNeu->Daten().Zelle(1, kRueckZelleName), QStringLiteral("a"));
 
-        seite->RueckAbgeschlossen({});
+        QVERIFY(Aktion_RueckAbschliessen(seite->Index(), seite->AltNeuEintrag(), m_altNeu->Daten(), {}).ok());
+        seite->RueckAbgeschlossen();
         QCOMPARE(m_index->Daten().Anzahl(), 1);
         QCOMPARE(m_altNeu->Daten().Anzahl(), 0);
     }

@@ -95,11 +95,20 @@ ListenUmbenennenErgebnis Aktion_ListenUmbenennen(ListenDaten &auswahl, int zeile
                          DialogMaskieren(datei.ergebnis().text()) + kNichtsVeraendert);
     std::unique_ptr<RueckSchreiber> rueck = std::move(datei).wert();
 
-    if (const Ergebnis r = plattform::umbenennen(d + alt, d + neu); !r) {
-        // Nothing changed: the empty undo file would only be listed as incomplete.
-        static_cast<void>(rueck->schliessen(0, 0, 0)); // the file is removed either way
+    // The record goes to the disk before the name changes.
+    const qint64 satz = rueck->satz(d, neu, alt, verz, plattform::identitaet(d + alt));
+    if (const Ergebnis w = rueck->schreiben(); !w) {
         rueck.reset();
-        static_cast<void>(plattform::dateiLoeschen(rueckPfad)); // a leftover is listed as incomplete, nothing worse
+        static_cast<void>(plattform::dateiLoeschen(rueckPfad)); // it holds no change
+        return abgelehnt(QStringLiteral("Die Rück-Datei kann nicht geschrieben werden: ") + DialogMaskieren(w.text()) +
+                         QStringLiteral("\r\n\r\nDer Name ist deshalb nicht geändert worden. Bitte Platz auf dem "
+                                        "Datenträger schaffen und es noch einmal versuchen."));
+    }
+    if (const Ergebnis r = plattform::umbenennen(d + alt, d + neu); !r) {
+        // Nothing changed: the undo file would only record a change that never happened.
+        rueck->verwerfen(satz);
+        rueck.reset();
+        static_cast<void>(plattform::dateiLoeschen(rueckPfad));
         ListenUmbenennenErgebnis e;
         e.art = ListenUmbenennenErgebnis::Art::Fehlgeschlagen;
         e.meldung = ListenUmbenennenFrage(r.text());
@@ -109,28 +118,16 @@ ListenUmbenennenErgebnis Aktion_ListenUmbenennen(ListenDaten &auswahl, int zeile
 
     ListenUmbenennenErgebnis e;
     e.art = ListenUmbenennenErgebnis::Art::Umbenannt;
-    Ergebnis geschrieben = rueck->satz(d, neu, alt, verz);
-    const bool satzDa = geschrieben.ok();
-    if (geschrieben)
-        geschrieben = rueck->schliessen(1, 0, 0);
+    const ErgebnisWert<RueckSchreiber::Zaehler> zu = rueck->schliessen(0);
     rueck.reset();
-    if (!geschrieben) {
-        // A change the undo file does not hold is taken back.
-        if (plattform::umbenennen(d + neu, d + alt)) {
-            static_cast<void>(plattform::dateiLoeschen(rueckPfad)); // it records a change that no longer exists
-            return abgelehnt(QStringLiteral("Die Rück-Datei kann nicht geschrieben werden: ") +
-                             DialogMaskieren(geschrieben.text()) +
-                             QStringLiteral("\r\n\r\nDer Name ist deshalb nicht geändert worden. Bitte Platz auf dem "
-                                            "Datenträger schaffen und es noch einmal versuchen."));
-        }
-        // The new name stays; the file lists as incomplete and, when the record made it,
-        // can still undo it.
-        e.meldung = QStringLiteral("Die Rück-Datei kann nicht geschrieben werden: ") +
-                    DialogMaskieren(geschrieben.text()) + QStringLiteral("\r\n\r\nDer Name \"") +
-                    DialogMaskieren(d + neu) +
-                    QStringLiteral("\" konnte nicht zurückgenommen werden und ist möglicherweise nicht aufgezeichnet.");
+    if (!zu) {
+        // The record is on the disk: the file lists as incomplete and undoes the change.
+        e.meldung = QStringLiteral("Die Rück-Datei kann nicht abgeschlossen werden: ") +
+                    DialogMaskieren(zu.ergebnis().text()) +
+                    QStringLiteral("\r\n\r\nDie Änderung ist trotzdem aufgezeichnet und kann auf der Seite "
+                                   "[Rückgängig] zurückgenommen werden.");
         index.IniListeRueck_EinenAnhaengen(*nr, 301, kListenUmbenennenBeschreibung, true, einstellungen.MaxRueck, -1,
-                                           0, satzDa ? 1 : 0);
+                                           0, 1);
     } else {
         index.IniListeRueck_EinenAnhaengen(*nr, 301, kListenUmbenennenBeschreibung, true, einstellungen.MaxRueck, 0,
                                            0, 1);

@@ -52,110 +52,218 @@ std::optional<qint64> zifferZahl(const QString &text)
     return wert;
 }
 
+QByteArray artZeile(bool istVerzeichnis, const plattform::Identitaet &id)
+{
+    QByteArray b(1, istVerzeichnis ? 'v' : 'd');
+    if (id.gueltig())
+        b += ' ' + QByteArray::number(id.geraet) + ':' + QByteArray::number(id.inode);
+    return b;
+}
+
+Ergebnis zeilenPruefen(const QString &verzeichnis, const QString &name, const QString &wert)
+{
+    for (const QString *t : {&verzeichnis, &name, &wert})
+        if (enthaeltZeilenTrenner(*t))
+            return Ergebnis::Fehler(0, QStringLiteral("Der Name \"%1\" enthält einen Zeilenwechsel und kann "
+                                                      "nicht in die Rück-Datei geschrieben werden. Benenne "
+                                                      "das Objekt zuerst von Hand um.")
+                                           .arg(*t));
+    return Ergebnis::Ok();
+}
+
+QByteArray kopfText(const RueckKopf &kopf)
+{
+    QString text = kopf.beschreibung;
+    // Line 2 is split at TABs; a line break would end it.
+    for (QChar &c : text)
+        if (c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0))
+            c = u' ';
+    return kRueckWarnZeile.toUtf8() + kZeilenEnde + kopf.zeit.toUtf8() + '\t' + QByteArray::number(kopf.code) + '\t' +
+           text.toUtf8() + kZeilenEnde;
+}
+
+QByteArray schlussText(const RueckSchreiber::Zaehler &z)
+{
+    return QByteArrayLiteral(":::") + kZeilenEnde +
+           (zehnStellen(z.erste) + zehnStellen(z.zweite) + zehnStellen(z.fehler)).toUtf8() + kZeilenEnde;
+}
+
+// The directory of the record before in the file: a record names its own only when it
+// differs.
+struct LetztesVerz
+{
+    QString verz;
+    bool gesetzt = false;
+};
+
+// Appends the lines of one record.
+void satzText(QByteArray &b, const RueckSatz &s, LetztesVerz &letztes)
+{
+    if (s.zweiter)
+        b += QByteArray::number(s.nummer) + kZeilenEnde;
+    if (!letztes.gesetzt || s.verzeichnis != letztes.verz) {
+        b += ':' + kZeilenEnde + nameZuBytes(s.verzeichnis) + kZeilenEnde;
+        letztes.verz = s.verzeichnis;
+        letztes.gesetzt = true;
+    }
+    // Names go in as the bytes the file system holds, so a name that is no valid UTF-8
+    // reads back as the very same name.
+    b += nameZuBytes(s.name) + kZeilenEnde + nameZuBytes(s.wert) + kZeilenEnde + artZeile(s.istVerzeichnis, s.identitaet) +
+         kZeilenEnde;
+}
+
 class RueckDatei final : public RueckSchreiber
 {
 public:
-    explicit RueckDatei(std::unique_ptr<plattform::SchreibDatei> datei) : m_datei(std::move(datei))
+    RueckDatei(std::unique_ptr<plattform::SchreibDatei> datei, RueckKopf kopf)
+        : m_datei(std::move(datei)), m_kopf(std::move(kopf))
     {
         m_seitSync.start();
     }
 
-    Ergebnis kopf(int code, const QString &beschreibung)
+    Ergebnis kopfSchreiben() { return roh(kopfText(m_kopf)); }
+
+    qint64 satz(const QString &verzeichnis, const QString &name, const QString &wert, bool istVerzeichnis,
+                const plattform::Identitaet &identitaet) override
     {
-        QString text = beschreibung;
-        // Line 2 is split at TABs; a line break would end it.
-        for (QChar &c : text)
-            if (c == u'\t' || c == u'\r' || c == u'\n' || c == QChar(0))
-                c = u' ';
-        QByteArray b = kRueckWarnZeile.toUtf8() + kZeilenEnde;
-        b += nxZeitTextAusDatum(QDateTime::currentDateTime()).toUtf8() + '\t' + QByteArray::number(code) + '\t' +
-             text.toUtf8() + kZeilenEnde;
-        return schreiben(b);
+        Q_ASSERT(!m_zweiter);
+        Eintrag e;
+        e.s = RueckSatz{verzeichnis, name, wert, istVerzeichnis, false, ++m_erste, identitaet};
+        m_saetze.push_back(std::move(e));
+        return qint64(m_saetze.size());
     }
 
-    Ergebnis satz(const QString &verzeichnis, const QString &name, const QString &wert, bool istVerzeichnis) override
+    void zweiterAbschnitt() override
     {
-        if (m_zweiter)
-            return Ergebnis::Fehler(0, QStringLiteral("Nach dem zweiten Abschnitt der Rück-Datei \"%1\" kann kein "
-                                                      "Satz des ersten Abschnitts mehr folgen.")
-                                           .arg(m_datei->pfad()));
-        QByteArray b;
-        if (Ergebnis e = saetzeBauen(b, verzeichnis, name, wert, istVerzeichnis); !e)
-            return e;
-        if (Ergebnis e = schreiben(b); !e)
-            return e;
-        ++m_erste;
-        return Ergebnis::Ok();
+        if (!m_zweiter) {
+            m_zweiter = true;
+            m_zweiterAb = m_saetze.size();
+        }
     }
 
-    Ergebnis zweiterAbschnitt() override
+    qint64 abschluss(qint64 zu, const QString &verzeichnis, const QString &name, const QString &wert,
+                     bool istVerzeichnis, const plattform::Identitaet &identitaet) override
     {
-        if (m_zweiter)
+        Q_ASSERT(m_zweiter && zu >= 1 && size_t(zu) <= m_saetze.size() && !m_saetze[size_t(zu - 1)].s.zweiter);
+        Eintrag e;
+        e.s = RueckSatz{verzeichnis, name, wert, istVerzeichnis, true, m_saetze[size_t(zu - 1)].s.nummer, identitaet};
+        e.zu = zu;
+        m_saetze.push_back(std::move(e));
+        return qint64(m_saetze.size());
+    }
+
+    Ergebnis schreiben() override
+    {
+        if (m_geschrieben == m_saetze.size() && !(m_zweiter && !m_zweiterGeschrieben && m_zweiterAb == m_geschrieben))
             return Ergebnis::Ok();
-        if (Ergebnis e = schreiben(QByteArrayLiteral("::") + kZeilenEnde); !e)
-            return e;
-        m_zweiter = true;
-        return Ergebnis::Ok();
+        QByteArray b;
+        for (size_t i = m_geschrieben; i < m_saetze.size(); ++i) {
+            const RueckSatz &s = m_saetze[i].s;
+            if (Ergebnis e = zeilenPruefen(s.verzeichnis, s.name, s.wert); !e) {
+                m_kaputt = true;
+                return e;
+            }
+            if (m_zweiter && !m_zweiterGeschrieben && i == m_zweiterAb) {
+                b += QByteArrayLiteral("::") + kZeilenEnde;
+                m_zweiterGeschrieben = true;
+            }
+            satzText(b, s, m_letztes);
+        }
+        if (m_zweiter && !m_zweiterGeschrieben && m_zweiterAb == m_saetze.size()) {
+            b += QByteArrayLiteral("::") + kZeilenEnde;
+            m_zweiterGeschrieben = true;
+        }
+        m_geschrieben = m_saetze.size();
+        return roh(b);
     }
 
-    Ergebnis abschluss(qint64 nummer, const QString &verzeichnis, const QString &name, const QString &wert,
-                       bool istVerzeichnis) override
+    void verwerfen(qint64 handle) override
     {
-        // A number that names no written record would make the file complete another
-        // object's record when it is read back.
-        if (!m_zweiter || nummer < 1 || nummer > m_erste)
-            return Ergebnis::Fehler(0, QStringLiteral("Die Satz-Nummer %1 passt nicht zur Rück-Datei \"%2\".")
-                                           .arg(nummer)
+        if (handle >= 1 && size_t(handle) <= m_saetze.size()) {
+            m_saetze[size_t(handle - 1)].verworfen = true;
+            m_neuSchreiben = true;
+        }
+    }
+
+    Ergebnis ergaenzen(qint64 zu, const QString &wert, bool sofort) override
+    {
+        if (zu < 1 || size_t(zu) > m_saetze.size() || size_t(zu) > m_geschrieben)
+            return Ergebnis::Fehler(0, QStringLiteral("Der Satz %1 passt nicht zur Rück-Datei \"%2\".")
+                                           .arg(zu)
                                            .arg(m_datei->pfad()));
-        QByteArray b = QByteArray::number(nummer) + kZeilenEnde;
-        if (Ergebnis e = saetzeBauen(b, verzeichnis, name, wert, istVerzeichnis); !e)
-            return e;
-        if (Ergebnis e = schreiben(b); !e)
-            return e;
-        ++m_zweite;
-        return Ergebnis::Ok();
+        RueckSatz &s = m_saetze[size_t(zu - 1)].s;
+        s.wert = wert;
+        m_neuSchreiben = true;
+        if (!sofort)
+            return Ergebnis::Ok();
+        // The same object once more, now with its stamp: a reader takes the later value.
+        QByteArray b;
+        RueckSatz kopie = s;
+        kopie.zweiter = false;
+        satzText(b, kopie, m_letztes);
+        return roh(b);
     }
 
-    Ergebnis schliessen(qint64 erste, qint64 zweite, qint64 fehler) override
+    ErgebnisWert<Zaehler> schliessen(qint64 fehler) override
     {
-        for (qint64 n : {erste, zweite, fehler})
-            if (n < 0 || n > kZehnStellenMax)
-                return Ergebnis::Fehler(0, QStringLiteral("Die Anzahl %1 passt nicht in die Rück-Datei \"%2\".")
-                                               .arg(n)
-                                               .arg(m_datei->pfad()));
-        const QByteArray b = QByteArrayLiteral(":::") + kZeilenEnde +
-                             (zehnStellen(erste) + zehnStellen(zweite) + zehnStellen(fehler)).toUtf8() + kZeilenEnde;
-        if (Ergebnis e = schreiben(b); !e)
+        if (Ergebnis e = schreiben(); !e)
             return e;
-        m_kaputt = true; // nothing may follow the closing lines
-        return m_datei->schliessen();
+        if (fehler < 0 || fehler > kZehnStellenMax)
+            return Ergebnis::Fehler(0, QStringLiteral("Die Anzahl %1 passt nicht in die Rück-Datei \"%2\".")
+                                           .arg(fehler)
+                                           .arg(m_datei->pfad()));
+        Zaehler z;
+        z.fehler = fehler;
+        if (!m_neuSchreiben) {
+            for (const Eintrag &e : m_saetze)
+                ++(e.s.zweiter ? z.zweite : z.erste);
+            if (Ergebnis e = roh(schlussText(z)); !e)
+                return e;
+            m_kaputt = true; // nothing may follow the closing lines
+            if (Ergebnis e = m_datei->schliessen(); !e)
+                return e;
+            return z;
+        }
+        // Records left out or completed: the file is written anew from what was done. The
+        // first-section numbers close up over the records left out.
+        std::vector<RueckSatz> saetze;
+        std::vector<qint64> neueNummer(m_saetze.size() + 1, 0);
+        for (size_t i = 0; i < m_saetze.size(); ++i) {
+            const Eintrag &e = m_saetze[i];
+            if (e.verworfen)
+                continue;
+            if (!e.s.zweiter) {
+                neueNummer[i + 1] = ++z.erste;
+                RueckSatz s = e.s;
+                s.nummer = z.erste;
+                saetze.push_back(std::move(s));
+            } else if (e.zu >= 1 && neueNummer[size_t(e.zu)] > 0) {
+                RueckSatz s = e.s;
+                s.nummer = neueNummer[size_t(e.zu)];
+                saetze.push_back(std::move(s));
+                ++z.zweite;
+            }
+        }
+        m_kaputt = true;
+        const Ergebnis zu = m_datei->schliessen();
+        if (Ergebnis e = RueckDateiNeuSchreiben(m_datei->pfad(), m_kopf, saetze, z); !e)
+            return e;
+        if (!zu)
+            return zu;
+        return z;
     }
 
 private:
-    Ergebnis saetzeBauen(QByteArray &b, const QString &verzeichnis, const QString &name, const QString &wert,
-                         bool istVerzeichnis)
+    struct Eintrag
     {
-        for (const QString *t : {&verzeichnis, &name, &wert})
-            if (enthaeltZeilenTrenner(*t))
-                return Ergebnis::Fehler(0, QStringLiteral("Der Name \"%1\" enthält einen Zeilenwechsel und kann "
-                                                          "nicht in die Rück-Datei geschrieben werden. Benenne "
-                                                          "das Objekt zuerst von Hand um.")
-                                               .arg(*t));
-        if (!m_verzGesetzt || verzeichnis != m_letztesVerz) {
-            b += ':' + kZeilenEnde + nameZuBytes(verzeichnis) + kZeilenEnde;
-            m_letztesVerz = verzeichnis;
-            m_verzGesetzt = true;
-        }
-        // Names go in as the bytes the file system holds, so a name that is no valid UTF-8
-        // reads back as the very same name.
-        b += nameZuBytes(name) + kZeilenEnde + nameZuBytes(wert) + kZeilenEnde + (istVerzeichnis ? 'v' : 'd') +
-             kZeilenEnde;
-        return Ergebnis::Ok();
-    }
+        RueckSatz s;
+        qint64 zu = 0; // second section: handle of the record it completes
+        bool verworfen = false;
+    };
 
-    // One write per record: the system holds it even when the program dies right after.
-    // The sync follows at the latest with the first record a second after the last sync.
-    Ergebnis schreiben(const QByteArray &b)
+    // One write: the system holds it even when the program dies right after. The sync
+    // follows at the latest with the first write a second after the last sync.
+    Ergebnis roh(const QByteArray &b)
     {
         if (m_kaputt)
             return Ergebnis::Fehler(0, QStringLiteral("Die Rück-Datei \"%1\" kann nicht weiter geschrieben werden.")
@@ -172,13 +280,17 @@ private:
     }
 
     std::unique_ptr<plattform::SchreibDatei> m_datei;
+    RueckKopf m_kopf;
     QElapsedTimer m_seitSync;
-    QString m_letztesVerz;
-    bool m_verzGesetzt = false;
-    bool m_zweiter = false;
-    bool m_kaputt = false;
+    std::vector<Eintrag> m_saetze;
+    size_t m_geschrieben = 0;
+    LetztesVerz m_letztes;
     qint64 m_erste = 0;
-    qint64 m_zweite = 0;
+    bool m_zweiter = false;
+    size_t m_zweiterAb = 0;
+    bool m_zweiterGeschrieben = false;
+    bool m_neuSchreiben = false;
+    bool m_kaputt = false;
 };
 
 // Lines split at LF, one CR before it dropped; each line decoded on its own, so a broken
@@ -236,7 +348,8 @@ bool wertGueltig(int code, const QString &wert)
     case 305:
         return wert.isEmpty() || wert == kZeitTextUngueltig || nxDatumAusZeitText(wert).has_value();
     case 309:
-        return HerstellWertGueltig(wert);
+        return HerstellWertGueltig(wert) || (wert.startsWith(kHerstellVorlaeufig) &&
+                                             nameGueltig(wert.mid(kHerstellVorlaeufig.size())));
     default:
         return true;
     }
@@ -273,10 +386,41 @@ ErgebnisWert<std::unique_ptr<RueckSchreiber>> RueckDateiAnlegen(const QString &p
     auto datei = plattform::SchreibDatei::exklusivAnlegen(pfad);
     if (!datei)
         return datei.ergebnis();
-    auto schreiber = std::make_unique<RueckDatei>(std::move(*datei));
-    if (Ergebnis e = schreiber->kopf(rueckCode, beschreibung); !e)
+    auto schreiber = std::make_unique<RueckDatei>(
+        std::move(*datei), RueckKopf{nxZeitTextAusDatum(QDateTime::currentDateTime()), rueckCode, beschreibung});
+    if (Ergebnis e = schreiber->kopfSchreiben(); !e) {
+        schreiber.reset();
+        static_cast<void>(plattform::dateiLoeschen(pfad)); // ours, and holding no record
         return e;
+    }
     return std::unique_ptr<RueckSchreiber>(std::move(schreiber));
+}
+
+QByteArray RueckDateiText(const RueckKopf &kopf, const std::vector<RueckSatz> &saetze,
+                          const std::optional<RueckSchreiber::Zaehler> &schluss)
+{
+    QByteArray b = kopfText(kopf);
+    LetztesVerz letztes;
+    bool zweiter = false;
+    for (const RueckSatz &s : saetze) {
+        if (s.zweiter && !zweiter) {
+            b += QByteArrayLiteral("::") + kZeilenEnde;
+            zweiter = true;
+        }
+        satzText(b, s, letztes);
+    }
+    if (schluss)
+        b += schlussText(*schluss);
+    return b;
+}
+
+Ergebnis RueckDateiNeuSchreiben(const QString &pfad, const RueckKopf &kopf, const std::vector<RueckSatz> &saetze,
+                                const std::optional<RueckSchreiber::Zaehler> &schluss)
+{
+    for (const RueckSatz &s : saetze)
+        if (Ergebnis e = zeilenPruefen(s.verzeichnis, s.name, s.wert); !e)
+            return e;
+    return plattform::dateiErsetzen(pfad, RueckDateiText(kopf, saetze, schluss));
 }
 
 bool RueckCodeBekannt(int code)
@@ -315,19 +459,50 @@ std::optional<QString> RueckNummerAusDateiName(const QString &name)
     return nummer;
 }
 
+namespace {
+
+// The kind line: "v" or "d", then perhaps a blank and the identity "device:inode".
+bool artLesen(const QByteArray &zeile, bool &istVerzeichnis, plattform::Identitaet &id)
+{
+    if (zeile.isEmpty() || (zeile[0] != 'v' && zeile[0] != 'd'))
+        return false;
+    istVerzeichnis = zeile[0] == 'v';
+    id = {};
+    if (zeile.size() == 1)
+        return true;
+    if (zeile[1] != ' ')
+        return false;
+    const QByteArray rest = zeile.mid(2);
+    const qsizetype doppel = rest.indexOf(':');
+    if (doppel <= 0)
+        return false;
+    bool a = false, b = false;
+    id.geraet = rest.left(doppel).toULongLong(&a);
+    id.inode = rest.mid(doppel + 1).toULongLong(&b);
+    return a && b && id.gueltig();
+}
+
+} // namespace
+
 ErgebnisWert<RueckDateiInhalt> RueckDateiLesen(const QString &pfad)
 {
     auto bytes = nxDateiBytesGanzLesen(pfad, kRueckLeseGrenze);
     if (!bytes)
         return bytes.ergebnis();
-    const std::vector<QByteArray> roh = byteZeilen(*bytes);
+    std::vector<QByteArray> roh = byteZeilen(*bytes);
+    RueckDateiInhalt inhalt;
+    // Every line is written whole with its line end: a last line without one is what a
+    // cut-off write left.
+    if (!bytes->isEmpty() && !bytes->endsWith('\n') && roh.size() > 2) {
+        roh.pop_back();
+        inhalt.abgerissen = true;
+    }
     // Record lines are names as the file system holds them (bytes that are no UTF-8 kept).
     const auto zeile = [&](size_t i) -> QString {
         return roh[i].size() > kRueckZeilenGrenze ? QString() : nameAusBytes(roh[i]);
     };
     const auto zuLang = [&](size_t i) { return roh[i].size() > kRueckZeilenGrenze; };
 
-    RueckDateiInhalt inhalt;
     const QStringList kopf =
         roh.size() >= 2 && roh[1].size() <= kRueckZeilenGrenze ? nurText(roh[1]).split(u'\t') : QStringList();
     bool codeOk = false;
@@ -344,9 +519,10 @@ ErgebnisWert<RueckDateiInhalt> RueckDateiLesen(const QString &pfad)
     bool verzOk = false;
     bool zweiter = false;
     qint64 position = 0;            // first-section records met, readable or not
-    // Per position: completed by the second section already, or never readable; a second
+    // Per position: never readable, or completed by a record without identity; a further
     // record for it would complete something else.
     std::vector<bool> abgeschlossen;
+    std::vector<size_t> satzVon;    // per position: index in saetze + 1 (0: unreadable)
     const auto istTrenner = [&](size_t k) { return roh[k] == "::" || roh[k] == ":::"; };
 
     while (i < n) {
@@ -383,7 +559,8 @@ ErgebnisWert<RueckDateiInhalt> RueckDateiLesen(const QString &pfad)
         if (i < n && roh[i] == ":") {
             ++i;
             if (i >= n) {
-                ++inhalt.fehlerhaft;
+                if (!inhalt.abgerissen)
+                    ++inhalt.fehlerhaft;
                 break;
             }
             verz = zeile(i);
@@ -391,15 +568,19 @@ ErgebnisWert<RueckDateiInhalt> RueckDateiLesen(const QString &pfad)
             ++i;
         }
         // A record lacking lines (the file ends, or a section mark comes early) is skipped;
-        // reading goes on at the mark.
+        // reading goes on at the mark. At the end of a file that was never closed it is
+        // the write the run was stopped in, and no fault of the file.
         size_t fehlend = 0;
         while (fehlend < 3 && i + fehlend < n && !istTrenner(i + fehlend))
             ++fehlend;
         if (fehlend < 3) {
-            ++inhalt.fehlerhaft;
+            const bool amEnde = i + fehlend >= n;
+            if (!(amEnde && (inhalt.abgerissen || !inhalt.vollstaendig)))
+                ++inhalt.fehlerhaft;
             if (!zweiter) {
                 ++position;
                 abgeschlossen.push_back(true);
+                satzVon.push_back(0);
             }
             i += fehlend;
             continue;
@@ -407,26 +588,43 @@ ErgebnisWert<RueckDateiInhalt> RueckDateiLesen(const QString &pfad)
         s.verzeichnis = verz;
         s.name = zeile(i);
         s.wert = zeile(i + 1);
-        const QByteArray &art = roh[i + 2];
-        s.istVerzeichnis = art == "v";
-        ok = ok && verzOk && (art == "v" || art == "d") && !zuLang(i) && !zuLang(i + 1) && nameGueltig(s.name) &&
+        const bool artOk = artLesen(roh[i + 2], s.istVerzeichnis, s.identitaet);
+        ok = ok && verzOk && artOk && !zuLang(i) && !zuLang(i + 1) && nameGueltig(s.name) &&
              (zweiter ? nameGueltig(s.wert) : wertGueltig(inhalt.code, s.wert));
         i += 3;
         if (!zweiter) {
+            // A created object's stamp completes the record written before it was made.
+            if (ok && inhalt.code == 309 && !satzVon.empty() && satzVon.back() > 0) {
+                RueckSatz &vorher = inhalt.saetze[satzVon.back() - 1];
+                if (vorher.wert.startsWith(kHerstellVorlaeufig) && vorher.verzeichnis == s.verzeichnis &&
+                    vorher.name == s.name && !s.wert.startsWith(kHerstellVorlaeufig)) {
+                    vorher.wert = s.wert;
+                    if (s.identitaet.gueltig())
+                        vorher.identitaet = s.identitaet;
+                    continue;
+                }
+            }
             ++position;
-            abgeschlossen.push_back(false);
+            abgeschlossen.push_back(!ok);
             s.nummer = position;
-            if (ok)
+            if (ok) {
                 ++inhalt.ersteAnzahl;
-            if (!ok)
-                abgeschlossen.back() = true;
-        } else if (ok) {
-            abgeschlossen[size_t(s.nummer - 1)] = true;
+                inhalt.saetze.push_back(std::move(s));
+                satzVon.push_back(inhalt.saetze.size());
+            } else {
+                satzVon.push_back(0);
+                ++inhalt.fehlerhaft;
+            }
+            continue;
         }
-        if (ok)
+        if (ok) {
+            // Without an identity nothing could tell a second completion from a stray one.
+            if (!s.identitaet.gueltig())
+                abgeschlossen[size_t(s.nummer - 1)] = true;
             inhalt.saetze.push_back(std::move(s));
-        else
+        } else {
             ++inhalt.fehlerhaft;
+        }
     }
     return inhalt;
 }

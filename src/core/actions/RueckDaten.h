@@ -12,6 +12,7 @@
 //   (*datei)->schliessen(erste, zweite, fehler);
 //   index.IniListeRueck_EinenAnhaengen(...);
 
+#include "core/platform/Plattform.h"
 #include "core/util/Ergebnis.h"
 
 #include <QString>
@@ -22,29 +23,51 @@
 
 namespace rinolux {
 
-// Receives the records of one run as the work goes on. The carry-out code writes through
-// this interface only, so tests can put a recorder or a failing writer in its place. A
-// failed call means the run must stop before its next change.
+// The records of one run, written ahead of their changes. The carry-out code keeps the
+// records of a block (satz, abschluss), hands them to the system in one write (schreiben)
+// and only then makes their changes; a change that then fails is verworfen, and the closed
+// file leaves it out, so a finished file holds exactly what was done. A failed write means
+// the run must stop before its next change. Tests put a recorder in its place.
+//
+// Identities (device and inode) stand beside the records of renames and created objects:
+// an undo that meets a name holding another object, or an old name holding ours, knows
+// which change really happened.
 class RueckSchreiber
 {
 public:
     virtual ~RueckSchreiber() = default;
-    // A record of the first section. verzeichnis ends with "/"; wert is the value to go
-    // back to (old name, attributes as decimal text, time text, or "-").
-    virtual Ergebnis satz(const QString &verzeichnis, const QString &name, const QString &wert, bool istVerzeichnis) = 0;
-    // The line "::": numbered records follow (renames through temporary names).
-    virtual Ergebnis zweiterAbschnitt() = 0;
-    // A record of the second section, completing first-section record `nummer` (from 1):
-    // name is the final name, wert the temporary one.
-    virtual Ergebnis abschluss(qint64 nummer, const QString &verzeichnis, const QString &name, const QString &wert,
-                               bool istVerzeichnis) = 0;
-    // ":::" and the three counts; the file is synced and closed.
-    virtual Ergebnis schliessen(qint64 erste, qint64 zweite, qint64 fehler) = 0;
+    // Keeps a record of the first section for the next schreiben; returns its handle.
+    // verzeichnis ends with "/"; wert is the value to go back to (old name, attributes as
+    // decimal text, time text, or for 309 the stamp or "~" + temporary name).
+    virtual qint64 satz(const QString &verzeichnis, const QString &name, const QString &wert, bool istVerzeichnis,
+                        const plattform::Identitaet &identitaet = {}) = 0;
+    // Keeps the line "::": numbered records follow (renames through temporary names).
+    virtual void zweiterAbschnitt() = 0;
+    // Keeps a record of the second section completing the first-section record `zu` (a
+    // handle of satz): name is the final name, wert the name it leaves. Returns its handle.
+    virtual qint64 abschluss(qint64 zu, const QString &verzeichnis, const QString &name, const QString &wert,
+                             bool istVerzeichnis, const plattform::Identitaet &identitaet = {}) = 0;
+    // Hands every record kept since the last call to the system, in one write.
+    virtual Ergebnis schreiben() = 0;
+    // The change of this record was not made (or was taken back).
+    virtual void verwerfen(qint64 handle) = 0;
+    // A created object (309) stands complete: its stamp completes record `zu`, written now
+    // (with sofort false only kept for the closed file).
+    virtual Ergebnis ergaenzen(qint64 zu, const QString &wert, bool sofort = true) = 0;
+    // Writes what is kept, ":::" and the counts (records of both sections as kept, the
+    // failures given), and closes; the file is rewritten as a whole when records were
+    // verworfen or completed. Returns the counts written.
+    struct Zaehler
+    {
+        qint64 erste = 0;
+        qint64 zweite = 0;
+        qint64 fehler = 0;
+    };
+    virtual ErgebnisWert<Zaehler> schliessen(qint64 fehler) = 0;
 };
 
 // Creates the undo file exclusively (never over an existing file) and writes its first two
-// lines. Every record is handed to the system when complete; the file is synced at least
-// once a second and when closed.
+// lines. The file is synced at least once a second and when closed.
 ErgebnisWert<std::unique_ptr<RueckSchreiber>> RueckDateiAnlegen(const QString &pfad, int rueckCode,
                                                                const QString &beschreibung);
 
@@ -84,7 +107,28 @@ struct RueckSatz
     bool istVerzeichnis = false;
     bool zweiter = false;
     qint64 nummer = 0;
+    plattform::Identitaet identitaet; // invalid where the record holds none (older files)
 };
+
+// The value of a 309 record whose object is still being made under a temporary name in the
+// same directory: "~" + that name. The stamp of the finished object completes it.
+inline const QString kHerstellVorlaeufig = QStringLiteral("~");
+
+// Line 2 of an undo file.
+struct RueckKopf
+{
+    QString zeit;
+    int code = 0;
+    QString beschreibung;
+};
+
+// The whole text of an undo file: the head, the records (both sections in their order,
+// the second-section numbers as they stand) and, with schluss, ":::" and the counts.
+QByteArray RueckDateiText(const RueckKopf &kopf, const std::vector<RueckSatz> &saetze,
+                          const std::optional<RueckSchreiber::Zaehler> &schluss);
+// Writes it over pfad atomically.
+Ergebnis RueckDateiNeuSchreiben(const QString &pfad, const RueckKopf &kopf, const std::vector<RueckSatz> &saetze,
+                                const std::optional<RueckSchreiber::Zaehler> &schluss);
 
 // Everything an undo file holds, read defensively: records that cannot be read or would
 // name something other than one object in one absolute directory are left out and
@@ -98,6 +142,7 @@ struct RueckDateiInhalt
     qint64 ersteAnzahl = 0;          // readable first-section records
     qint64 fehlerhaft = 0;           // records skipped
     bool vollstaendig = false;       // ":::" and the three counts were read
+    bool abgerissen = false;         // ends inside a record: a write that was cut off
     qint64 anzahl = 0, anzahl2 = 0, fehler = -1; // the closing counts when vollstaendig
 };
 

@@ -22,6 +22,49 @@ QString RueckTextFehlerhaft()
         "Die ausgewählte Daten-Datei ist fehlerhaft und kann deshalb nicht vollständig verwendet werden.");
 }
 
+QString RueckSpurText(const RueckSpur &spur)
+{
+    QString t;
+    if (spur.identitaet.gueltig())
+        t = QString::number(spur.identitaet.geraet) + u':' + QString::number(spur.identitaet.inode);
+    for (const QString &n : spur.namen)
+        t += u'/' + n;
+    return t;
+}
+
+RueckSpur RueckSpurLesen(const QString &text)
+{
+    RueckSpur spur;
+    const QStringList teile = text.split(u'/');
+    const QString &id = teile.value(0);
+    const qsizetype doppel = id.indexOf(u':');
+    if (doppel > 0) {
+        bool a = false, b = false;
+        const plattform::Identitaet i{id.left(doppel).toULongLong(&a), id.mid(doppel + 1).toULongLong(&b)};
+        if (a && b)
+            spur.identitaet = i;
+    }
+    for (qsizetype k = 1; k < teile.size(); ++k)
+        if (!teile[k].isEmpty() && !spur.namen.contains(teile[k]))
+            spur.namen.append(teile[k]);
+    return spur;
+}
+
+void RueckZeileSaetze(std::vector<RueckSatz> &saetze, std::vector<RueckSatz> &zweite, qint64 nummer,
+                      const QString &verzeichnis, const QString &name, const QString &wert, bool istVerzeichnis,
+                      const RueckSpur &spur)
+{
+    saetze.push_back(RueckSatz{verzeichnis, name, wert, istVerzeichnis, false, nummer, spur.identitaet});
+    for (const QString &anders : spur.namen) {
+        if (anders == name)
+            continue;
+        zweite.push_back(RueckSatz{verzeichnis, name, anders, istVerzeichnis, true, nummer, spur.identitaet});
+        // Without an identity a reader takes one completion only.
+        if (!spur.identitaet.gueltig())
+            break;
+    }
+}
+
 RueckLadeStand Aktion_Vorschau_Rueck(const QString &pfad, const RueckIndexEintrag &eintrag, ListenDaten &liste)
 {
     DebugSchritt schritt(QStringLiteral("Aktion_Vorschau_Rueck"));
@@ -51,8 +94,17 @@ RueckLadeStand Aktion_Vorschau_Rueck(const QString &pfad, const RueckIndexEintra
                 ++stand.uebersprungen;
                 continue;
             }
+            // The object may still stand under the name this record leaves.
+            RueckSpur spur = RueckSpurLesen(liste.Zelle(zeile, kRueckZelleSpur));
+            for (const QString &n : {liste.Zelle(zeile, kRueckZelleName), s.wert})
+                if (n != s.name && !spur.namen.contains(n))
+                    spur.namen.append(n);
+            spur.namen.removeAll(s.name);
+            if (s.identitaet.gueltig())
+                spur.identitaet = s.identitaet;
             liste.ZelleSetzen(zeile, kRueckZellePfad, s.verzeichnis);
             liste.ZelleSetzen(zeile, kRueckZelleName, s.name);
+            liste.ZelleSetzen(zeile, kRueckZelleSpur, RueckSpurText(spur));
             liste.VerzSetzen(zeile, s.istVerzeichnis);
             continue;
         }
@@ -71,6 +123,8 @@ RueckLadeStand Aktion_Vorschau_Rueck(const QString &pfad, const RueckIndexEintra
             liste.ZelleSetzen(zeile, wertZelle, QStringLiteral("(Rückgängig nicht möglich)"));
         else if (wertZelle > 0)
             liste.ZelleSetzen(zeile, wertZelle, s.wert);
+        if (code == 301 && s.identitaet.gueltig())
+            liste.ZelleSetzen(zeile, kRueckZelleSpur, RueckSpurText(RueckSpur{s.identitaet, {}}));
     }
     // A closed file that says it holds more records than could be read lost some.
     if (inhalt->vollstaendig && inhalt->anzahl != inhalt->ersteAnzahl && stand.uebersprungen == 0)
@@ -107,47 +161,35 @@ void RueckVerzeichnisKorrektur(ListenDaten &liste, int code)
 ErgebnisWert<RueckIndexEintrag> RueckDateiRestSchreiben(const QString &pfad, const RueckIndexEintrag &eintrag,
                                                         const ListenDaten &liste, const std::vector<int> &zeilen)
 {
-    const QByteArray ende = QByteArrayLiteral("\r\n");
     const int wertZelle = RueckWertZelle(eintrag.code);
-    QByteArray b = kRueckWarnZeile.toUtf8() + ende;
-    b += eintrag.zeit.toUtf8() + '\t' + QByteArray::number(eintrag.code) + '\t' + eintrag.beschreibung.toUtf8() + ende;
-    QString letztes;
-    bool erstes = true;
-    qint64 anzahl = 0;
+    std::vector<RueckSatz> saetze, zweite;
+    qint64 nummer = 0;
     for (int z : zeilen) {
         if (z < 1 || z > liste.Anzahl())
             return Ergebnis::Fehler(0, QStringLiteral("Die Zeile %1 gibt es in der Liste nicht.").arg(z));
-        const QString verz = liste.Zelle(z, kRueckZellePfad);
-        if (erstes || verz != letztes) {
-            b += ':' + ende + nameZuBytes(verz) + ende;
-            letztes = verz;
-            erstes = false;
-        }
         QString wert = (eintrag.code == 310 || wertZelle == 0) ? QStringLiteral("-") : liste.Zelle(z, wertZelle);
+        RueckSpur spur;
         if (eintrag.code == 309) {
             wert = liste.Zelle(z, kRueckZelleStempel);
             if (wert.isEmpty())
                 wert = QStringLiteral("-");
+        } else if (eintrag.code == 301) {
+            spur = RueckSpurLesen(liste.Zelle(z, kRueckZelleSpur));
         }
-        b += nameZuBytes(liste.Zelle(z, kRueckZelleName)) + ende + nameZuBytes(wert) + ende + (liste.Verz(z) ? 'v' : 'd') +
-             ende;
-        ++anzahl;
+        RueckZeileSaetze(saetze, zweite, ++nummer, liste.Zelle(z, kRueckZellePfad), liste.Zelle(z, kRueckZelleName),
+                         wert, liste.Verz(z), spur);
     }
     RueckIndexEintrag neu = eintrag;
-    neu.anzahl = anzahl;
-    neu.anzahl2 = 0;
-    // The rows left are what failed to go back: the entry keeps showing failures.
-    neu.fehler = std::max<qint64>(eintrag.fehler, 0);
-    if (neu.fehler == 0)
-        neu.fehler = anzahl;
-    b += QByteArrayLiteral(":::") + ende +
-         QStringLiteral("%1%2%3")
-             .arg(neu.anzahl, 10, 10, QLatin1Char('0'))
-             .arg(neu.anzahl2, 10, 10, QLatin1Char('0'))
-             .arg(neu.fehler, 10, 10, QLatin1Char('0'))
-             .toUtf8() +
-         ende;
-    if (Ergebnis e = plattform::dateiErsetzen(pfad, b); !e)
+    neu.anzahl = qint64(saetze.size());
+    neu.anzahl2 = qint64(zweite.size());
+    saetze.insert(saetze.end(), zweite.begin(), zweite.end());
+    // A file that was never closed stays so: its failures were never counted.
+    std::optional<RueckSchreiber::Zaehler> schluss;
+    if (eintrag.fehler >= 0)
+        schluss = RueckSchreiber::Zaehler{neu.anzahl, neu.anzahl2, eintrag.fehler};
+    if (Ergebnis e = RueckDateiNeuSchreiben(pfad, RueckKopf{eintrag.zeit, eintrag.code, eintrag.beschreibung}, saetze,
+                                            schluss);
+        !e)
         return e;
     return neu;
 }

@@ -25,9 +25,29 @@ inline constexpr int kRueckZelleNeuName = 4;   // name to go back to
 inline constexpr int kRueckZelleAttribute = 5;
 inline constexpr int kRueckZelleZeit = 6;
 inline constexpr int kRueckZelleKeine = 7;
-// For 309 the hidden cell 7 holds the record's value (the created object's stamp).
+// For 309 the hidden cell 7 holds the record's value (the created object's stamp); for 301
+// it holds the trace: the object's identity and the other names it may stand under.
 inline constexpr int kRueckZelleStempel = kRueckZelleKeine;
+inline constexpr int kRueckZelleSpur = kRueckZelleKeine;
 inline constexpr int kRueckZellen = 7;
+
+// Where the object of a 301 row may be besides its present name (cell 2): temporary names
+// of the run and of an undo that was stopped. Cell 7 holds it as text: the identity
+// "device:inode" (may be empty), then "/" + each name ("/" is in no name).
+struct RueckSpur
+{
+    plattform::Identitaet identitaet;
+    QStringList namen;
+};
+QString RueckSpurText(const RueckSpur &spur);
+RueckSpur RueckSpurLesen(const QString &text);
+
+// The records that give back one row: a first-section record (directory, present name,
+// value, kind, identity) and one completing record per further name it may stand under.
+// nummer is the record's first-section number in the file to be written.
+void RueckZeileSaetze(std::vector<RueckSatz> &saetze, std::vector<RueckSatz> &zweite, qint64 nummer,
+                      const QString &verzeichnis, const QString &name, const QString &wert, bool istVerzeichnis,
+                      const RueckSpur &spur);
 
 struct RueckLadeStand
 {
@@ -52,9 +72,10 @@ RueckLadeStand Aktion_Vorschau_Rueck(const QString &pfad, const RueckIndexEintra
 // examined, not only the neighbours: rows of other directories may lie between.
 void RueckVerzeichnisKorrektur(ListenDaten &liste, int code);
 
-// Writes the undo file anew (atomically) with just the rows zeilen of liste, as plain
-// first-section records with their recorded directory (cell 1), so that loading and the
-// correction work on them as before. Returns the entry describing the new file.
+// Writes the undo file anew (atomically) with just the rows zeilen of liste, with their
+// recorded directory (cell 1), so that loading and the correction work on them as before,
+// and their traces. The failure count stays the original one: rows not undone are no
+// failures of the action. Returns the entry describing the new file.
 ErgebnisWert<RueckIndexEintrag> RueckDateiRestSchreiben(const QString &pfad, const RueckIndexEintrag &eintrag,
                                                         const ListenDaten &liste, const std::vector<int> &zeilen);
 

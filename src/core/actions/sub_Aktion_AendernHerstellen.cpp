@@ -25,6 +25,9 @@ namespace rinolux {
 namespace {
 
 constexpr int kListenGrenze = 5;
+// Records written ahead in one write: few enough that a stop loses little work, many
+// enough that the writes cost nothing beside the renames.
+constexpr qint64 kBlock = 256;
 const QString kUmwegAnfang = QStringLiteral("!Rin_");
 
 bool istNamenArbeit(AktionsCode code) { return code == 200 || code == 301 || IstNamenCode(code); }
@@ -197,6 +200,14 @@ private:
     QString umwegAnfang(const QString &d, const QString &n);
     void rueckFehlerMerken(const Ergebnis &e);
     void zurueckAufAlt(int zeile);
+    bool aus(int z) const { return m_aus[size_t(z)] != 0; }
+    // Undo of names: where every row's object stands now; rows under their old name drop out.
+    void bestandAufnehmen();
+    // Undo with the entry's number: its file rewritten ahead of the undo's own detours, and
+    // at the end deleted or shortened to the rows still to undo.
+    bool rueckVorher();
+    void rueckNachher();
+    std::vector<RueckSatz> rueckRest(const std::vector<int> &zeilen) const;
     // A waiting directory moved in the second phase: waiting objects inside follow it.
     void verzeichnisVerschoben(int zeile, const QString &altV, const QString &neuV);
     void schritt(qint64 k, qint64 n) { m_fort.FortSchritt(n, k, 0, 0); }
@@ -229,9 +240,18 @@ private:
     bool m_umwegeBenutzt = false;
     Liste m_belegt, m_gesperrt, m_fehlen, m_fehler1, m_fehler2;
     Liste m_veraendert; // undo of a creation: objects changed since, left alone
+    Liste m_nichtDurchgefuehrt; // undo rows already under their old state
+    Liste m_pruefVeraendert;    // check of a creation's undo: objects changed since
+    Liste m_vorlaeufig;         // undo of a creation: temporary objects of a stopped run removed
+    std::vector<char> m_aus;    // rows outside the work: warn flag, or nothing to undo
+    std::vector<plattform::Identitaet> m_id; // per row: the object as checked
+    std::vector<QStringList> m_spur;         // undo of names: further names of the object
+    std::vector<qint64> m_satz, m_satz2;     // per row: its records' handles in the undo file
+    plattform::VersteckteListen m_versteckt;
+    int m_eintragNr = 0;                      // undo: the entry's position in the index
+    RueckIndexEintrag m_eintrag;
     std::unique_ptr<RueckSchreiber> m_rueck;
     QString m_rueckText;
-    QString m_nichtZurueck; // objects whose unrecorded change could not be taken back
     int m_rueckCode = 0;
     std::vector<Erstellt> m_erstellt; // creation: what was made, in row order
 };
@@ -277,11 +297,6 @@ AusfuehrErgebnis Lauf::los()
     for (int z = 1; z <= n; ++z) {
         Zeile &r = m_zeilen[size_t(z)];
         r.d = m_liste.Zelle(z, 1);
-        if (rueck && m_code == 301) {
-            const QString korrigiert = m_liste.Zelle(z, 3);
-            if (!korrigiert.isEmpty())
-                r.d = korrigiert;
-        }
         if (!r.d.endsWith(u'/') && !(herstellen && r.d.isEmpty()))
             r.d += u'/';
         r.o = m_liste.Zelle(z, cO);
@@ -291,6 +306,19 @@ AusfuehrErgebnis Lauf::los()
             r.zd = m_liste.Zelle(z, 7);
         r.verz = m_liste.Verz(z);
     }
+    m_aus.assign(size_t(n) + 1, 0);
+    for (int z = 1; z <= n; ++z)
+        m_aus[size_t(z)] = m_liste.Warn(z) ? 1 : 0;
+    m_id.assign(size_t(n) + 1, plattform::Identitaet{});
+    m_spur.assign(size_t(n) + 1, QStringList());
+    if (rueck && !m_a.rueckNummer.isEmpty())
+        for (int i = 1; i <= m_index.anzahl(); ++i)
+            if (m_index.eintrag(i).nummer == m_a.rueckNummer) {
+                m_eintragNr = i;
+                m_eintrag = m_index.eintrag(i);
+            }
+    if (rueck && m_code == 301)
+        bestandAufnehmen();
 
     bool weiter = true;
     if (namen)
@@ -324,11 +352,15 @@ AusfuehrErgebnis Lauf::los()
     if (!m_sortiert) {
         m_reihe.clear();
         for (int z = 1; z <= n; ++z)
-            if (!m_liste.Warn(z))
+            if (!aus(z))
                 m_reihe.push_back(z);
     }
     m_rueckCode = m_a.modus == AusfuehrModus::Normal ? AktionRueckCode(m_code) : 0;
     if (m_rueckCode != 0 && !rueckDateiOeffnen()) {
+        m_fort.FortAus();
+        return verweigern(m_erg.bericht);
+    }
+    if (m_a.modus == AusfuehrModus::Rueckgaengig && !rueckVorher()) {
         m_fort.FortAus();
         return verweigern(m_erg.bericht);
     }
@@ -349,6 +381,8 @@ AusfuehrErgebnis Lauf::los()
     }
     if (m_rueck)
         rueckDateiSchliessen();
+    if (m_a.modus == AusfuehrModus::Rueckgaengig)
+        rueckNachher();
 
     m_fort.FortAbschnittNeu(QStringLiteral("Listen-Prüfen"), true, false);
     listenAktualisieren();
@@ -358,12 +392,200 @@ AusfuehrErgebnis Lauf::los()
     return m_erg;
 }
 
+namespace {
+
+// A directory path mapped through the directory renames the undo found done: the longest
+// renamed prefixes are applied from the root down, so nested renames compose.
+QString abbilden(const QString &pfad, const QHash<QString, QString> &karte)
+{
+    if (karte.isEmpty())
+        return pfad;
+    QString p = pfad;
+    for (qsizetype i = 1; i <= p.size(); ++i) {
+        if (p[i - 1] != u'/')
+            continue;
+        const auto it = karte.constFind(p.left(i));
+        if (it != karte.constEnd()) {
+            p = *it + QStringView(p).mid(i);
+            i = it->size();
+        }
+    }
+    return p;
+}
+
+// True when the directory lists exactly this spelling (for one object reached under two
+// spellings of a name on a case-insensitive mount).
+bool schreibweiseGelistet(const QString &verz, const QString &name)
+{
+    bool da = false;
+    static_cast<void>(plattform::verzeichnisLesen(verz, plattform::Details::Keine, [&](const plattform::Eintrag &e) {
+        da = e.name == name;
+        return !da;
+    }));
+    return da;
+}
+
+} // namespace
+
+void Lauf::bestandAufnehmen()
+{
+    // From the last row to the first: a directory comes after everything recorded inside it,
+    // so its contents are mapped through its rename before they are looked at.
+    QHash<QString, QString> karte;
+    const int n = m_liste.Anzahl();
+    for (int z = n; z >= 1; --z) {
+        if (aus(z))
+            continue;
+        Zeile &r = m_zeilen[size_t(z)];
+        r.d = abbilden(r.d, karte);
+        const RueckSpur spur = RueckSpurLesen(m_liste.Zelle(z, kRueckZelleSpur));
+        m_id[size_t(z)] = spur.identitaet;
+        QStringList namen{r.o};
+        for (const QString &name : spur.namen)
+            if (!namen.contains(name))
+                namen.append(name);
+        const QString &alt = r.n;
+        QString da;        // the name the object stands under
+        bool altDa = false; // it stands under its old name
+        if (spur.identitaet.gueltig()) {
+            for (const QString &name : std::as_const(namen))
+                if (plattform::identitaet(r.d + name) == spur.identitaet) {
+                    da = name;
+                    break;
+                }
+            const bool altGleich = plattform::identitaet(r.d + alt) == spur.identitaet;
+            // One object under two spellings of its name (a case-insensitive mount): the
+            // listing tells which spelling it has.
+            if (!da.isEmpty() && da != alt && altGleich && !schreibweiseGelistet(r.d, da))
+                da.clear();
+            if (da == alt)
+                da.clear();
+            altDa = da.isEmpty() && altGleich;
+        }
+        if (da.isEmpty() && !altDa) {
+            // No identity, or the object was replaced since (an editor saves a new file):
+            // whatever stands under a recorded name goes back while the old one is free.
+            for (const QString &name : std::as_const(namen))
+                if (plattform::vorhanden(r.d + name)) {
+                    da = name;
+                    break;
+                }
+            if (da.isEmpty() || da == alt)
+                altDa = plattform::vorhanden(r.d + alt);
+            if (da == alt)
+                da.clear();
+        }
+        if (altDa && da.isEmpty()) {
+            m_aus[size_t(z)] = 1;
+            m_erg.status[size_t(z)] = AStatus::NichtNoetig;
+            ++m_erg.nichtNoetig;
+            m_nichtDurchgefuehrt.neu(QStringLiteral("\r\n> "), r.d + alt, QString());
+            continue;
+        }
+        if (!da.isEmpty())
+            r.o = da;
+        namen.removeAll(r.o);
+        m_spur[size_t(z)] = namen;
+        if (r.verz && !da.isEmpty())
+            karte.insert(r.d + alt + u'/', r.d + da + u'/');
+    }
+}
+
+std::vector<RueckSatz> Lauf::rueckRest(const std::vector<int> &zeilen) const
+{
+    // Every row with its recorded directory (the undo maps it as before), under the name it
+    // stands under now, with every other name it may reach before the undo ends.
+    std::vector<RueckSatz> saetze, zweite;
+    qint64 nummer = 0;
+    for (const int z : zeilen) {
+        const Zeile &r = m_zeilen[size_t(z)];
+        RueckSpur spur{m_id[size_t(z)], m_spur[size_t(z)]};
+        if (size_t(z) < m_umwegAnfang.size() && !m_umwegAnfang[size_t(z)].isEmpty())
+            spur.namen.append(m_umwegAnfang[size_t(z)] + r.n);
+        QString verz = m_liste.Zelle(z, kRueckZellePfad);
+        if (!verz.endsWith(u'/'))
+            verz += u'/';
+        RueckZeileSaetze(saetze, zweite, ++nummer, verz, r.o, r.n, r.verz, spur);
+    }
+    saetze.insert(saetze.end(), zweite.begin(), zweite.end());
+    return saetze;
+}
+
+bool Lauf::rueckVorher()
+{
+    if (m_code != 301 || m_eintragNr == 0 || m_a.rueckDateiFehlerhaft)
+        return true;
+    // The undo's own temporary names are chosen now and written down before the first
+    // rename, so an undo that is stopped is finished by the next one.
+    m_umwegAnfang.assign(m_zeilen.size(), QString());
+    std::vector<int> zeilen;
+    for (int z = 1; z <= m_liste.Anzahl(); ++z) {
+        if (aus(z))
+            continue;
+        zeilen.push_back(z);
+        if (m_erg.status[size_t(z)] == AStatus::Umweg)
+            m_umwegAnfang[size_t(z)] = umwegAnfang(m_zeilen[size_t(z)].d, m_zeilen[size_t(z)].n);
+    }
+    std::optional<RueckSchreiber::Zaehler> schluss;
+    std::vector<RueckSatz> saetze = rueckRest(zeilen);
+    if (m_eintrag.fehler >= 0) {
+        RueckSchreiber::Zaehler z{0, 0, m_eintrag.fehler};
+        for (const RueckSatz &satz : saetze)
+            ++(satz.zweiter ? z.zweite : z.erste);
+        schluss = z;
+    }
+    const Ergebnis e = RueckDateiNeuSchreiben(m_index.dateiPfad(m_eintrag.nummer),
+                                              RueckKopf{m_eintrag.zeit, m_eintrag.code, m_eintrag.beschreibung},
+                                              saetze, schluss);
+    if (!e) {
+        m_erg.bericht = QStringLiteral("Das Rückgängig kann nicht beginnen, weil seine Rück-Datei nicht geschrieben "
+                                       "werden kann: ") +
+                        DialogMaskieren(e.text()) +
+                        QStringLiteral("\r\n\r\nBitte Platz auf dem Datenträger schaffen und es noch einmal "
+                                       "versuchen.\r\n\r\nEs ist nichts verändert worden.");
+        return false;
+    }
+    return true;
+}
+
+void Lauf::rueckNachher()
+{
+    if (m_eintragNr == 0 || m_a.rueckDateiFehlerhaft)
+        return;
+    const std::vector<int> offen = m_erg.offeneZeilen(m_liste);
+    if (offen.empty()) {
+        m_index.IniListeRueck_EinenLoeschen(m_eintragNr);
+        m_erg.rueckEintragWeg = true;
+        return;
+    }
+    ErgebnisWert<RueckIndexEintrag> neu = m_eintrag;
+    if (m_code == 301) {
+        std::vector<RueckSatz> saetze = rueckRest(offen);
+        RueckIndexEintrag e = m_eintrag;
+        e.anzahl = e.anzahl2 = 0;
+        for (const RueckSatz &satz : saetze)
+            ++(satz.zweiter ? e.anzahl2 : e.anzahl);
+        std::optional<RueckSchreiber::Zaehler> schluss;
+        if (e.fehler >= 0)
+            schluss = RueckSchreiber::Zaehler{e.anzahl, e.anzahl2, e.fehler};
+        const Ergebnis r = RueckDateiNeuSchreiben(m_index.dateiPfad(e.nummer),
+                                                  RueckKopf{e.zeit, e.code, e.beschreibung}, saetze, schluss);
+        neu = r ? ErgebnisWert<RueckIndexEintrag>(e) : ErgebnisWert<RueckIndexEintrag>(r);
+    } else {
+        neu = RueckDateiRestSchreiben(m_index.dateiPfad(m_eintrag.nummer), m_eintrag, m_liste, offen);
+    }
+    if (neu)
+        m_index.EintragErsetzen(m_eintragNr, *neu);
+    else
+        rueckFehlerMerken(neu.ergebnis());
+}
+
 bool Lauf::reihenfolgeSortieren()
 {
     // Last path first: everything inside a directory comes before the directory itself.
     std::vector<int> kandidaten;
     for (int z = 1; z <= m_liste.Anzahl(); ++z)
-        if (!m_liste.Warn(z))
+        if (!aus(z))
             kandidaten.push_back(z);
     SortSchluessel s(int(kandidaten.size()));
     s.textFeld([&](int i) {
@@ -397,15 +619,17 @@ bool Lauf::neueNamenPruefen()
     m_halter.assign(size_t(n) + 1, 0);
     ZielBestand bestand;
     for (int z = 1; z <= n; ++z)
-        if (!m_liste.Warn(z) && !m_zeilen[size_t(z)].n.isEmpty())
+        if (!aus(z) && !m_zeilen[size_t(z)].n.isEmpty())
             bestand.neuerName(m_zeilen[size_t(z)].d);
     for (int z = 1; z <= n; ++z) {
         schritt(z, n);
         if (m_fort.Abbruch)
             return false;
+        if (m_erg.status[size_t(z)] == AStatus::NichtNoetig)
+            continue;
         m_erg.status[size_t(z)] = AStatus::Frei;
         const Zeile &r = m_zeilen[size_t(z)];
-        if (m_liste.Warn(z) || r.n.isEmpty())
+        if (aus(z) || r.n.isEmpty())
             continue;
         const QString ziel = r.d + r.n;
         if (!bestand.vorhanden(r.d, r.n))
@@ -445,17 +669,36 @@ void Lauf::alteNamenPruefen()
     m_fort.FortAbschnittNeu(QStringLiteral("Alte-Prüfen"), true, true);
     const int n = m_liste.Anzahl();
     plattform::UmbenennPruefung pruefung;
+    const bool rueck = m_a.modus != AusfuehrModus::Normal;
     for (int z = 1; z <= n; ++z) {
         schritt(z, n);
         if (m_fort.Abbruch)
             return;
-        if (m_liste.Warn(z))
+        if (aus(z))
             continue;
         const Zeile &r = m_zeilen[size_t(z)];
         const QString pfad = r.d + r.o;
+        if (rueck && m_code == 309) {
+            // The undo of a creation asks what it will find just as the undo itself does.
+            const RueckLoeschStand st =
+                Aktion_HerstellenPruefen(pfad, r.verz, m_liste.Zelle(z, kRueckZelleStempel));
+            if (st.art == RueckLoeschArt::NichtNoetig) {
+                m_aus[size_t(z)] = 1;
+                m_erg.status[size_t(z)] = AStatus::NichtNoetig;
+                ++m_erg.nichtNoetig;
+                m_nichtDurchgefuehrt.neu(QStringLiteral("\r\n> "), pfad, QString());
+            } else if (st.art == RueckLoeschArt::Veraendert) {
+                m_pruefVeraendert.neu(QStringLiteral("\r\n> "), pfad, QString());
+            } else if (st.art == RueckLoeschArt::Fehler) {
+                m_fehlen.neu(QStringLiteral("\r\n> "), pfad, QString());
+            }
+            continue;
+        }
         const ErgebnisWert<plattform::UmbenennPruefung::Stand> stand = pruefung.pruefen(pfad);
         const bool da = stand && (r.verz ? stand->art == plattform::ObjektArt::Verzeichnis
                                          : stand->art != plattform::ObjektArt::Verzeichnis);
+        if (stand && !m_id[size_t(z)].gueltig())
+            m_id[size_t(z)] = stand->identitaet;
         if (!da)
             m_fehlen.neu(QStringLiteral("\r\n> "), pfad, QString());
         else if (stand->blockiert && !IstHerstellCode(m_code)) // a source is only read
@@ -474,7 +717,7 @@ bool Lauf::neueZielePruefen()
             return false;
         m_erg.status[size_t(z)] = AStatus::Frei;
         const Zeile &r = m_zeilen[size_t(z)];
-        if (m_liste.Warn(z) || r.n.trimmed().isEmpty())
+        if (aus(z) || r.n.trimmed().isEmpty())
             continue;
         // Whatever stands there now is never replaced: the row will fail.
         if (plattform::vorhanden(r.zd + r.n))
@@ -530,7 +773,7 @@ void Lauf::herstellen()
         } else if (verbunden) {
             a.stuecke.append(r.d + r.o);
             for (int w = z + 1; w <= alle && m_liste.Zelle(w, 8).trimmed().isEmpty(); ++w)
-                if (!m_liste.Warn(w))
+                if (!aus(w))
                     a.stuecke.append(m_zeilen[size_t(w)].d + m_zeilen[size_t(w)].o);
             for (const QString &s : std::as_const(a.stuecke))
                 bytes += groesse(s);
@@ -583,17 +826,28 @@ void Lauf::herstellen()
 bool Lauf::pruefBericht()
 {
     m_erg.belegt = m_belegt.anzahl;
-    m_erg.gesperrt = m_gesperrt.anzahl;
+    m_erg.gesperrt = m_gesperrt.anzahl + m_pruefVeraendert.anzahl;
     m_erg.fehlen = m_fehlen.anzahl;
     const bool nurPruefen = m_a.modus == AusfuehrModus::NurPruefen;
     if (nurPruefen)
         m_fort.Fort100();
-    const qint64 probleme = m_belegt.anzahl + m_gesperrt.anzahl + m_fehlen.anzahl;
+    const qint64 probleme = m_belegt.anzahl + m_gesperrt.anzahl + m_fehlen.anzahl + m_pruefVeraendert.anzahl;
+    // Rows whose change never happened (a stopped run) or was undone already: nothing to do
+    // for them, and no reason to advise against the undo.
+    QString nichtDurchgefuehrt;
+    if (m_nichtDurchgefuehrt.anzahl > 0) {
+        nichtDurchgefuehrt = QStringLiteral("\r\n\r\nDiese Änderungen sind nicht durchgeführt oder schon rückgängig "
+                                            "gemacht worden; für sie ist nichts zu tun:") +
+                             m_nichtDurchgefuehrt.text;
+        if (m_nichtDurchgefuehrt.anzahl > kListenGrenze)
+            nichtDurchgefuehrt += QStringLiteral("\r\n") + undWeitere(m_nichtDurchgefuehrt.anzahl - kListenGrenze, true);
+    }
     if (probleme == 0) {
         if (!nurPruefen)
             return true;
         m_erg.bericht = QStringLiteral("Die Prüfung ist durchgeführt worden.\r\n\r\nProbleme sind NICHT entdeckt "
-                                       "worden.\r\n\r\nDie Rück-Aktion kann durchgeführt werden.");
+                                       "worden.") +
+                        nichtDurchgefuehrt + QStringLiteral("\r\n\r\nDie Rück-Aktion kann durchgeführt werden.");
         m_dialog.Dialog_Info(m_erg.bericht, m_a.anker, false);
         return false;
     }
@@ -611,6 +865,9 @@ bool Lauf::pruefBericht()
     teil(m_belegt, QStringLiteral("Diese neuen Namen sind bereits durch andere Dateien oder Verzeichnisse belegt:"));
     teil(m_gesperrt, QStringLiteral("Der Zugriff auf diese Dateien oder Verzeichnisse ist nicht möglich:"));
     teil(m_fehlen, QStringLiteral("Diese Dateien oder Verzeichnisse sind nicht mehr vorhanden:"));
+    teil(m_pruefVeraendert, QStringLiteral("Diese Dateien oder Verzeichnisse sind seit dem Herstellen verändert worden "
+                                           "und bleiben deshalb erhalten:"));
+    t += nichtDurchgefuehrt;
     if (nurPruefen) {
         m_erg.bericht = t;
         m_dialog.Dialog_Info(t, m_a.anker, false);
@@ -677,13 +934,18 @@ QString Lauf::umwegAnfang(const QString &d, const QString &n)
 void Lauf::zurueckAufAlt(int z)
 {
     // An object under a temporary name whose final rename cannot be recorded goes back to
-    // its old name, so the disk matches what the undo file already says.
+    // its old name: the undo file already says it may stand there.
     const Zeile &r = m_zeilen[size_t(z)];
     const QString &d = m_umwegVerz[size_t(z)];
     const QString temp = d + m_umwegAnfang[size_t(z)] + r.n;
-    if (plattform::umbenennen(temp, d + r.o)) {
+    if (plattform::umbenennen(temp, d + r.o, m_versteckt)) {
         m_erg.status[size_t(z)] = AStatus::Frei;
         --m_erg.erledigt1;
+        if (r.verz) {
+            m_versteckt.verzeichnisUmbenannt();
+            // What waits inside it is found below its old name now.
+            verzeichnisVerschoben(z, temp + u'/', d + r.o + u'/');
+        }
     } else {
         ++m_erg.fehler2;
         m_fehler2.neu(QStringLiteral("> "), temp, QStringLiteral("\r\n"));
@@ -695,66 +957,86 @@ void Lauf::namenAendern()
 {
     m_umwegVerz.resize(m_zeilen.size());
     m_umwegAnfang.resize(m_zeilen.size());
+    m_satz.assign(m_zeilen.size(), 0);
+    m_satz2.assign(m_zeilen.size(), 0);
     const qint64 n = qint64(m_reihe.size());
-    for (qint64 k = 0; k < n; ++k) {
-        if (abgebrochenBei(k + 1, n))
-            break;
-        const int z = m_reihe[size_t(k)];
-        const Zeile &r = m_zeilen[size_t(z)];
-        qint64 &st = m_erg.status[size_t(z)];
-        const QString alt = r.d + r.o;
-        QString neuName = r.n;
-        bool umweg = st == AStatus::Umweg;
-        bool moeglich = rahmenSicher(alt) && rahmenSicher(r.n) && !r.n.isEmpty();
-        if (moeglich && umweg) {
-            const QString anfang = umwegAnfang(r.d, r.n);
-            moeglich = !anfang.isEmpty();
-            m_umwegVerz[size_t(z)] = r.d;
-            m_umwegAnfang[size_t(z)] = anfang;
-            neuName = anfang + r.n;
-        }
-        const QString neu = r.d + neuName;
-        // A row that keeps its name has nothing to rename (its object exists: checked above).
-        const bool gleich = !umweg && neu == alt;
-        if (!moeglich || (!gleich && !plattform::umbenennen(alt, neu))) {
-            ++m_erg.fehler1;
-            m_fehler1.neu(QStringLiteral("> "), alt, QStringLiteral("\r\n"));
-            st = AStatus::Fehler;
-            continue;
-        }
-        if (m_rueck) {
-            const Ergebnis e = m_rueck->satz(r.d, neuName, r.o, r.verz);
-            if (!e) {
-                rueckFehlerMerken(e);
-                if (!gleich && !plattform::umbenennen(neu, alt))
-                    m_nichtZurueck += QStringLiteral("\r\n> ") + DialogMaskieren(neu);
-                else
-                    st = AStatus::Frei;
-                if (st == AStatus::Frei)
-                    break;
-                // Still changed although unrecorded: the report names it.
+    for (qint64 anfang = 0; anfang < n && !m_erg.abgebrochen && !m_erg.rueckFehler; anfang += kBlock) {
+        const qint64 ende = std::min(n, anfang + kBlock);
+        // The block's targets, and their records ahead of the renames in one write.
+        for (qint64 k = anfang; k < ende; ++k) {
+            const int z = m_reihe[size_t(k)];
+            const Zeile &r = m_zeilen[size_t(z)];
+            qint64 &st = m_erg.status[size_t(z)];
+            bool moeglich = rahmenSicher(r.d + r.o) && rahmenSicher(r.n) && !r.n.isEmpty();
+            if (moeglich && st == AStatus::Umweg) {
+                // An undo chose its temporary names before it began.
+                if (m_umwegAnfang[size_t(z)].isEmpty())
+                    m_umwegAnfang[size_t(z)] = umwegAnfang(r.d, r.n);
+                m_umwegVerz[size_t(z)] = r.d;
+                moeglich = !m_umwegAnfang[size_t(z)].isEmpty();
+            }
+            if (!moeglich) {
+                ++m_erg.fehler1;
+                m_fehler1.neu(QStringLiteral("> "), r.d + r.o, QStringLiteral("\r\n"));
+                st = AStatus::Fehler;
+                continue;
+            }
+            if (m_rueck) {
+                const QString neuName = st == AStatus::Umweg ? m_umwegAnfang[size_t(z)] + r.n : r.n;
+                m_satz[size_t(z)] = m_rueck->satz(r.d, neuName, r.o, r.verz, m_id[size_t(z)]);
             }
         }
-        ++m_erg.erledigt1;
-        if (umweg) {
-            m_umwegeBenutzt = true;
-            m_wartend.push_back(z);
-            st = m_erg.erledigt1;
-        } else {
-            st = AStatus::Erledigt;
+        if (m_rueck)
+            if (const Ergebnis e = m_rueck->schreiben(); !e) {
+                rueckFehlerMerken(e);
+                break;
+            }
+        for (qint64 k = anfang; k < ende; ++k) {
+            const int z = m_reihe[size_t(k)];
+            qint64 &st = m_erg.status[size_t(z)];
+            if (st == AStatus::Fehler)
+                continue;
+            if (abgebrochenBei(k + 1, n)) {
+                // Recorded, but not made: the finished file leaves them out.
+                for (qint64 rest = k; rest < ende && m_rueck; ++rest)
+                    if (const qint64 h = m_satz[size_t(m_reihe[size_t(rest)])])
+                        m_rueck->verwerfen(h);
+                break;
+            }
+            const Zeile &r = m_zeilen[size_t(z)];
+            const bool umweg = st == AStatus::Umweg;
+            const QString alt = r.d + r.o;
+            const QString neu = r.d + (umweg ? m_umwegAnfang[size_t(z)] + r.n : r.n);
+            // A row that keeps its name has nothing to rename (its object exists: checked above).
+            const bool gleich = !umweg && neu == alt;
+            if (!gleich && !plattform::umbenennen(alt, neu, m_versteckt)) {
+                ++m_erg.fehler1;
+                m_fehler1.neu(QStringLiteral("> "), alt, QStringLiteral("\r\n"));
+                st = AStatus::Fehler;
+                if (m_rueck)
+                    m_rueck->verwerfen(m_satz[size_t(z)]);
+                continue;
+            }
+            ++m_erg.erledigt1;
+            if (umweg) {
+                m_umwegeBenutzt = true;
+                m_wartend.push_back(z);
+                st = m_satz[size_t(z)] > 0 ? m_satz[size_t(z)] : k + 1;
+            } else {
+                st = AStatus::Erledigt;
+            }
+            if (r.verz && !gleich) {
+                m_versteckt.verzeichnisUmbenannt();
+                const QString altV = alt + u'/';
+                const QString neuV = neu + u'/';
+                m_erg.verzeichnisse.push_back({altV, neuV});
+                // Waiting objects inside the renamed directory are now found below its new name.
+                if (m_umwegeBenutzt)
+                    for (const int w : m_wartend)
+                        if (nxPfadUnter(m_umwegVerz[size_t(w)], altV))
+                            m_umwegVerz[size_t(w)] = neuV + QStringView(m_umwegVerz[size_t(w)]).mid(altV.size());
+            }
         }
-        if (r.verz) {
-            const QString altV = alt + u'/';
-            const QString neuV = neu + u'/';
-            m_erg.verzeichnisse.push_back({altV, neuV});
-            // Waiting objects inside the renamed directory are now found below its new name.
-            if (m_umwegeBenutzt)
-                for (const int w : m_wartend)
-                    if (nxPfadUnter(m_umwegVerz[size_t(w)], altV))
-                        m_umwegVerz[size_t(w)] = neuV + QStringView(m_umwegVerz[size_t(w)]).mid(altV.size());
-        }
-        if (m_erg.rueckFehler)
-            break;
     }
 }
 
@@ -763,11 +1045,8 @@ void Lauf::zweitePhase()
     if (!m_umwegeBenutzt)
         return;
     m_fort.FortAbschnittNeu(QStringLiteral("Nachbearbeiten"), false, false);
-    if (m_rueck && !m_erg.rueckFehler) {
-        const Ergebnis e = m_rueck->zweiterAbschnitt();
-        if (!e)
-            rueckFehlerMerken(e);
-    }
+    if (m_rueck && !m_erg.rueckFehler)
+        m_rueck->zweiterAbschnitt();
     // A waiting object whose new name is still held (its holder was not reached after a
     // cancel, or failed) goes back to its old name; so does every waiting object that
     // needs that old name in turn. Everything else gets its final name.
@@ -786,66 +1065,87 @@ void Lauf::zweitePhase()
             }
         }
     }
+    // Every object going back to its old name is recorded as its final name: the records of
+    // this run then say where it stands.
+    const auto vormerken = [&](int z, const QString &ziel) {
+        const Zeile &r = m_zeilen[size_t(z)];
+        return m_rueck->abschluss(m_satz[size_t(z)], r.d, ziel, m_umwegAnfang[size_t(z)] + r.n, r.verz,
+                                  m_id[size_t(z)]);
+    };
     // Outer directories first, so a waiting object inside a waiting directory is found in
     // the directory's final place. Its record still names the directory the run started
-    // from, as every first-section record does: the undo's directory correction maps those
-    // starting paths through the directory renames of the run.
+    // from, as every first-section record does: the undo maps those starting paths through
+    // the directory renames of the run.
     const qint64 n = qint64(m_reihe.size());
-    for (qint64 k = 0; k < n; ++k) {
-        m_fort.FortSchritt(n, k + 1, 0, 0);
-        const int z = m_reihe[size_t(n - 1 - k)];
-        const qint64 nummer = m_erg.status[size_t(z)];
-        if (nummer <= 0)
-            continue;
-        if (m_erg.rueckFehler) {
-            zurueckAufAlt(z);
-            continue;
+    for (qint64 anfang = 0; anfang < n; anfang += kBlock) {
+        const qint64 ende = std::min(n, anfang + kBlock);
+        if (m_rueck && !m_erg.rueckFehler) {
+            for (qint64 k = anfang; k < ende; ++k) {
+                const int z = m_reihe[size_t(n - 1 - k)];
+                if (m_erg.status[size_t(z)] > 0 && m_satz[size_t(z)] > 0)
+                    m_satz2[size_t(z)] =
+                        vormerken(z, zurueck[size_t(z)] ? m_zeilen[size_t(z)].o : m_zeilen[size_t(z)].n);
+            }
+            if (const Ergebnis e = m_rueck->schreiben(); !e)
+                rueckFehlerMerken(e);
         }
-        const Zeile &r = m_zeilen[size_t(z)];
-        const QString &d = m_umwegVerz[size_t(z)];
-        const QString temp = m_umwegAnfang[size_t(z)] + r.n;
-        if (zurueck[size_t(z)] || !plattform::umbenennen(d + temp, d + r.n)) {
-            // The final name is still taken (after a cancel: by an object the first phase
-            // did not reach). Back to the old name, recorded as its final name, rather than
-            // staying under the temporary one.
-            if (plattform::umbenennen(d + temp, d + r.o)) {
-                const Ergebnis e = m_rueck ? m_rueck->abschluss(nummer, r.d, r.o, temp, r.verz) : Ergebnis::Ok();
-                if (!e) {
+        for (qint64 k = anfang; k < ende; ++k) {
+            m_fort.FortSchritt(n, k + 1, 0, 0);
+            const int z = m_reihe[size_t(n - 1 - k)];
+            if (m_erg.status[size_t(z)] <= 0)
+                continue;
+            if (m_erg.rueckFehler) {
+                zurueckAufAlt(z);
+                continue;
+            }
+            const Zeile &r = m_zeilen[size_t(z)];
+            const QString &d = m_umwegVerz[size_t(z)];
+            const QString temp = m_umwegAnfang[size_t(z)] + r.n;
+            if (!zurueck[size_t(z)] && plattform::umbenennen(d + temp, d + r.n, m_versteckt)) {
+                ++m_erg.erledigt2;
+                m_erg.status[size_t(z)] = AStatus::UmwegErledigt;
+                if (r.verz) {
+                    m_versteckt.verzeichnisUmbenannt();
+                    verzeichnisVerschoben(z, d + temp + u'/', d + r.n + u'/');
+                }
+                continue;
+            }
+            // The final name is still taken (after a cancel: by an object the first phase did
+            // not reach). Back to the old name rather than staying under the temporary one.
+            if (m_rueck && !zurueck[size_t(z)]) {
+                m_rueck->verwerfen(m_satz2[size_t(z)]);
+                m_satz2[size_t(z)] = vormerken(z, r.o);
+                if (const Ergebnis e = m_rueck->schreiben(); !e) {
                     rueckFehlerMerken(e);
-                    m_erg.status[size_t(z)] = AStatus::Frei;
-                    --m_erg.erledigt1;
+                    ++m_erg.fehler2;
+                    m_fehler2.neu(QStringLiteral("> "), d + temp, QStringLiteral("\r\n"));
                     continue;
                 }
-                ++m_erg.erledigt2;
+            }
+            if (plattform::umbenennen(d + temp, d + r.o, m_versteckt)) {
+                // Back where it was: nothing of this row is done, and the finished file
+                // leaves it out.
+                if (m_rueck) {
+                    m_rueck->verwerfen(m_satz2[size_t(z)]);
+                    m_rueck->verwerfen(m_satz[size_t(z)]);
+                }
+                --m_erg.erledigt1;
                 m_erg.status[size_t(z)] = AStatus::Frei;
-                if (r.verz)
+                if (r.verz) {
+                    m_versteckt.verzeichnisUmbenannt();
                     verzeichnisVerschoben(z, d + temp + u'/', d + r.o + u'/');
+                }
                 if (!m_erg.abgebrochen) {
                     ++m_erg.fehler1;
                     m_fehler1.neu(QStringLiteral("> "), d + r.o, QStringLiteral("\r\n"));
                 }
                 continue;
             }
+            if (m_rueck)
+                m_rueck->verwerfen(m_satz2[size_t(z)]);
             ++m_erg.fehler2;
             m_fehler2.neu(QStringLiteral("> "), d + temp, QStringLiteral("\r\n"));
-            continue;
         }
-        if (m_rueck) {
-            const Ergebnis e = m_rueck->abschluss(nummer, r.d, r.n, temp, r.verz);
-            if (!e) {
-                rueckFehlerMerken(e);
-                // Back under the temporary name its record holds, then back to the old one.
-                if (plattform::umbenennen(d + r.n, d + temp))
-                    zurueckAufAlt(z);
-                else
-                    m_nichtZurueck += QStringLiteral("\r\n> ") + DialogMaskieren(d + r.n);
-                continue;
-            }
-        }
-        ++m_erg.erledigt2;
-        m_erg.status[size_t(z)] = AStatus::UmwegErledigt;
-        if (r.verz)
-            verzeichnisVerschoben(z, d + temp + u'/', d + r.n + u'/');
     }
 }
 
@@ -863,55 +1163,77 @@ void Lauf::werteSetzen()
     const bool rueck = m_a.modus != AusfuehrModus::Normal;
     const QChar buchstabe = zeitBuchstabe(m_code);
     const qint64 n = qint64(m_reihe.size());
-    for (qint64 k = 0; k < n; ++k) {
-        if (abgebrochenBei(k + 1, n))
-            break;
-        const int z = m_reihe[size_t(k)];
-        const Zeile &r = m_zeilen[size_t(z)];
-        const QString pfad = r.d + r.o;
-        const QString wertText = m_liste.Zelle(z, attr ? (rueck ? 5 : 10) : (rueck ? 6 : 9));
-        // The old value comes from the disk right now, not from a list cell that may be stale.
-        const ErgebnisWert<plattform::Eintrag> vorher = plattform::objektLesen(pfad);
-        bool ok = vorher.ok() && rahmenSicher(pfad);
-        QString altWert;
-        Ergebnis e = Ergebnis::Fehler(0, QString());
-        std::function<Ergebnis()> zuruecksetzen;
-        if (ok && attr) {
-            bool zahl = false;
-            const quint32 wert = wertText.trimmed().toUInt(&zahl);
-            altWert = QString::number(vorher->attribute);
-            if (zahl) {
-                e = plattform::attributeSetzen(pfad, wert);
-                const quint32 alt = vorher->attribute;
-                zuruecksetzen = [pfad, alt] { return plattform::attributeSetzen(pfad, alt); };
+    struct Vorhaben
+    {
+        bool ok = false;
+        std::function<Ergebnis()> setzen;
+    };
+    std::vector<Vorhaben> block;
+    m_satz.assign(m_zeilen.size(), 0);
+    for (qint64 anfang = 0; anfang < n && !m_erg.abgebrochen && !m_erg.rueckFehler; anfang += kBlock) {
+        const qint64 ende = std::min(n, anfang + kBlock);
+        block.assign(size_t(ende - anfang), {});
+        // The old values come from the disk right now, not from list cells that may be
+        // stale, and go into the undo file before anything is set.
+        for (qint64 k = anfang; k < ende; ++k) {
+            const int z = m_reihe[size_t(k)];
+            const Zeile &r = m_zeilen[size_t(z)];
+            const QString pfad = r.d + r.o;
+            const QString wertText = m_liste.Zelle(z, attr ? (rueck ? 5 : 10) : (rueck ? 6 : 9));
+            const ErgebnisWert<plattform::Eintrag> vorher = plattform::objektLesen(pfad);
+            Vorhaben &v = block[size_t(k - anfang)];
+            QString altWert;
+            if (vorher && rahmenSicher(pfad) && attr) {
+                bool zahl = false;
+                const quint32 wert = wertText.trimmed().toUInt(&zahl);
+                altWert = QString::number(vorher->attribute);
+                if (zahl)
+                    v.setzen = [pfad, wert] { return plattform::attributeSetzen(pfad, wert); };
+            } else if (vorher && rahmenSicher(pfad)) {
+                altWert = nxAuswahlZeitText(eintragsZeit(*vorher, buchstabe));
+                if (const std::optional<DateiZeit> neu = nxTextZuDateiZeit(wertText)) {
+                    const plattform::DateiZeit zeit{neu->sekunden, qint32(neu->nanosekunden), true};
+                    v.setzen = [pfad, buchstabe, zeit] { return plattform::zeitSetzen(pfad, buchstabe, zeit); };
+                }
             }
-        } else if (ok) {
-            const plattform::DateiZeit alt = eintragsZeit(*vorher, buchstabe);
-            altWert = nxAuswahlZeitText(alt);
-            const std::optional<DateiZeit> neu = nxTextZuDateiZeit(wertText);
-            if (neu) {
-                e = plattform::zeitSetzen(pfad, buchstabe,
-                                          plattform::DateiZeit{neu->sekunden, qint32(neu->nanosekunden), true});
-                zuruecksetzen = [pfad, buchstabe, alt] { return plattform::zeitSetzen(pfad, buchstabe, alt); };
+            v.ok = bool(v.setzen);
+            if (!v.ok) {
+                ++m_erg.fehler1;
+                m_fehler1.neu(QStringLiteral("> "), pfad, QStringLiteral("\r\n"));
+                m_erg.status[size_t(z)] = AStatus::Fehler;
+                continue;
             }
+            if (m_rueck)
+                m_satz[size_t(z)] =
+                    m_rueck->satz(r.d, r.o, altWert.isEmpty() ? QStringLiteral("-") : altWert, r.verz);
         }
-        if (!ok || !e) {
-            ++m_erg.fehler1;
-            m_fehler1.neu(QStringLiteral("> "), pfad, QStringLiteral("\r\n"));
-            m_erg.status[size_t(z)] = AStatus::Fehler;
-            continue;
-        }
-        if (m_rueck) {
-            const Ergebnis w = m_rueck->satz(r.d, r.o, altWert.isEmpty() ? QStringLiteral("-") : altWert, r.verz);
-            if (!w) {
-                rueckFehlerMerken(w);
-                if (!zuruecksetzen || !zuruecksetzen())
-                    m_nichtZurueck += QStringLiteral("\r\n> ") + DialogMaskieren(pfad);
+        if (m_rueck)
+            if (const Ergebnis e = m_rueck->schreiben(); !e) {
+                rueckFehlerMerken(e);
                 break;
             }
+        for (qint64 k = anfang; k < ende; ++k) {
+            const Vorhaben &v = block[size_t(k - anfang)];
+            if (!v.ok)
+                continue;
+            const int z = m_reihe[size_t(k)];
+            if (abgebrochenBei(k + 1, n)) {
+                for (qint64 rest = k; rest < ende && m_rueck; ++rest)
+                    m_rueck->verwerfen(m_satz[size_t(m_reihe[size_t(rest)])]);
+                break;
+            }
+            if (!v.setzen()) {
+                ++m_erg.fehler1;
+                m_fehler1.neu(QStringLiteral("> "), m_zeilen[size_t(z)].d + m_zeilen[size_t(z)].o,
+                              QStringLiteral("\r\n"));
+                m_erg.status[size_t(z)] = AStatus::Fehler;
+                if (m_rueck)
+                    m_rueck->verwerfen(m_satz[size_t(z)]);
+                continue;
+            }
+            ++m_erg.erledigt1;
+            m_erg.status[size_t(z)] = m_liste.Link(z) > 0 ? AStatus::Geaendert : AStatus::Erledigt;
         }
-        ++m_erg.erledigt1;
-        m_erg.status[size_t(z)] = m_liste.Link(z) > 0 ? AStatus::Geaendert : AStatus::Erledigt;
     }
 }
 
@@ -926,7 +1248,12 @@ void Lauf::erstellteLoeschen()
         // Only what is still the object that was made goes; a changed one stays and is named.
         const RueckLoeschStand st =
             Aktion_HerstellenZuruecknehmen(pfad, r.verz, m_liste.Zelle(z, kRueckZelleStempel));
-        if (st.art != RueckLoeschArt::Geloescht) {
+        if (st.art == RueckLoeschArt::NichtNoetig) {
+            ++m_erg.nichtNoetig;
+            m_erg.status[size_t(z)] = AStatus::NichtNoetig;
+            continue;
+        }
+        if (st.art != RueckLoeschArt::Geloescht && st.art != RueckLoeschArt::Vorlaeufig) {
             ++m_erg.fehler1;
             if (st.art == RueckLoeschArt::Veraendert)
                 m_veraendert.neu(QStringLiteral("> "), pfad, QStringLiteral("\r\n"));
@@ -935,6 +1262,8 @@ void Lauf::erstellteLoeschen()
             m_erg.status[size_t(z)] = AStatus::Fehler;
             continue;
         }
+        if (st.art == RueckLoeschArt::Vorlaeufig)
+            m_vorlaeufig.neu(QStringLiteral("> "), st.text, QStringLiteral("\r\n"));
         ++m_erg.erledigt1;
         m_erg.status[size_t(z)] = m_liste.Link(z) > 0 ? AStatus::Geaendert : AStatus::Erledigt;
     }
@@ -943,12 +1272,22 @@ void Lauf::erstellteLoeschen()
 void Lauf::rueckDateiSchliessen()
 {
     nxDebugZeile(QStringLiteral("AktionAendernHerstellen: Rück-Datei schließen"));
-    const Ergebnis e = m_rueck->schliessen(m_erg.erledigt1, m_erg.erledigt2, m_erg.fehlerGesamt());
-    if (!e)
-        rueckFehlerMerken(e);
+    // After a failed write the file ends where it broke off: listed as incomplete, it still
+    // undoes everything it holds.
+    RueckSchreiber::Zaehler zahlen{m_erg.erledigt1, m_erg.erledigt2, m_erg.fehlerGesamt()};
+    qint64 fehler = -1;
+    if (!m_erg.rueckFehler) {
+        const ErgebnisWert<RueckSchreiber::Zaehler> z = m_rueck->schliessen(m_erg.fehlerGesamt());
+        if (z) {
+            zahlen = *z;
+            fehler = z->fehler;
+        } else {
+            rueckFehlerMerken(z.ergebnis());
+        }
+    }
     m_rueck.reset();
-    m_index.IniListeRueck_EinenAnhaengen(m_erg.rueckNummer, m_rueckCode, m_a.beschreibung, true,
-                                         m_einst.MaxRueck, m_erg.fehlerGesamt(), m_erg.erledigt2, m_erg.erledigt1);
+    m_index.IniListeRueck_EinenAnhaengen(m_erg.rueckNummer, m_rueckCode, m_a.beschreibung, true, m_einst.MaxRueck,
+                                         fehler, zahlen.zweite, zahlen.erste);
 }
 
 void Lauf::listenAktualisieren()
@@ -1033,17 +1372,22 @@ void Lauf::listenAktualisieren()
 void Lauf::fehlerBericht()
 {
     const qint64 f = m_erg.fehlerGesamt();
-    if (f == 0 && !m_erg.rueckFehler)
+    if (f == 0 && !m_erg.rueckFehler && m_vorlaeufig.anzahl == 0)
         return;
     QString t;
+    if (m_vorlaeufig.anzahl > 0) {
+        t += QStringLiteral("Diese vorläufigen Objekte eines abgebrochenen Herstellens sind entfernt worden:\r\n") +
+             m_vorlaeufig.text;
+        if (m_vorlaeufig.anzahl > kListenGrenze)
+            t += undWeitere(m_vorlaeufig.anzahl - kListenGrenze, false) + QStringLiteral("\r\n");
+        if (f > 0 || m_erg.rueckFehler)
+            t += QStringLiteral("\r\n");
+    }
     if (m_erg.rueckFehler) {
         t += QStringLiteral("Die Rück-Datei kann nicht geschrieben werden: ") + m_rueckText +
-             QStringLiteral("\r\n\r\nDer Vorgang ist deshalb vor der nächsten Änderung beendet worden. Die "
-                            "Änderung, die nicht mehr aufgezeichnet werden konnte, ist zurückgenommen worden.");
-        if (!m_nichtZurueck.isEmpty())
-            t += QStringLiteral("\r\n\r\nDiese Änderungen konnten nicht zurückgenommen werden und sind nicht "
-                                "aufgezeichnet:") +
-                 m_nichtZurueck;
+             QStringLiteral("\r\n\r\nDer Vorgang ist deshalb vor der nächsten Änderung beendet worden. Was schon "
+                            "geändert ist, steht in der Rück-Datei und kann auf der Seite [Rückgängig] "
+                            "zurückgenommen werden.");
         t += QStringLiteral("\r\n\r\nBitte Platz auf dem Datenträger schaffen und die Vorschau neu berechnen.");
         if (f > 0)
             t += QStringLiteral("\r\n\r\n");
@@ -1076,6 +1420,11 @@ void Lauf::fehlerBericht()
         }
         t += Fehler_MoeglicheGruende();
     }
+    if (f == 0 && !m_erg.rueckFehler) {
+        m_erg.bericht = t;
+        m_dialog.Dialog_Info(t, m_a.anker, false);
+        return;
+    }
     if (m_a.modus == AusfuehrModus::Normal && m_erg.erledigt1 > 0)
         t += QStringLiteral("\r\n\r\nHINWEIS: Die Aktion kann rückgängig gemacht werden und der alte Zustand kann "
                             "wiederhergestellt werden, indem die Seite [Rückgängig] ausgewählt wird.");
@@ -1097,7 +1446,8 @@ std::vector<int> AusfuehrErgebnis::offeneZeilen(const ListenDaten &arbeit) const
     std::vector<int> offen;
     for (int z = 1; z <= arbeit.Anzahl(); ++z) {
         const qint64 st = size_t(z) < status.size() ? status[size_t(z)] : AStatus::Ungeprueft;
-        if (st != AStatus::Erledigt && st != AStatus::UmwegErledigt && st != AStatus::Geaendert)
+        if (st != AStatus::Erledigt && st != AStatus::UmwegErledigt && st != AStatus::Geaendert &&
+            st != AStatus::NichtNoetig)
             offen.push_back(z);
     }
     return offen;

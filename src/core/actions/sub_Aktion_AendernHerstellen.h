@@ -10,9 +10,16 @@
 //
 // Names are changed through plattform::umbenennen only (never over an existing object);
 // swapped or shifted names go through a temporary "!Rin_" name in a first phase and get
-// their final name in a second phase that always runs to its end. Every change is recorded
-// through the undo writer as it is made; when a record cannot be written, the change it
-// belongs to is taken back and the run stops before the next change.
+// their final name in a second phase that always runs to its end. Every change is in the
+// undo file before it is made (a block of records at a time, ahead of that block's
+// changes); when a record cannot be written, the run stops before the next change and
+// puts back what stands under a temporary name.
+//
+// An undo looks at both states of every row first: an object still under its new name (or
+// a temporary one) goes back; one already under its old name needs nothing (the change
+// never happened, or was undone already). Identity (device and inode) decides where a
+// record holds one. With rueckNummer set, the undo keeps that entry's file in step with
+// its progress, so a stopped undo is finished by undoing again.
 
 #include "core/actions/RueckDaten.h"
 #include "core/engine/RegelCode.h"
@@ -41,6 +48,8 @@ inline constexpr qint64 Erledigt = -4;
 inline constexpr qint64 Umweg = -5;
 inline constexpr qint64 UmwegErledigt = -6;
 inline constexpr qint64 Geaendert = -7;
+// An undo row whose object stands under its old name already: nothing to do.
+inline constexpr qint64 NichtNoetig = -8;
 // n > 0: waiting under its temporary name; n is the number of its undo record.
 } // namespace AStatus
 
@@ -71,6 +80,12 @@ struct AusfuehrAuftrag
     bool auswahlSuchErgebnis = false;
     bool auswahlDateien = true;
     bool auswahlVerzeichnisse = true;
+    // Undo mode: the number of the entry undone. The routine then rewrites that file ahead
+    // of its own detours and at its end deletes it (every row undone) or keeps in it the
+    // rows still to undo. Left alone when rueckDateiFehlerhaft (records that could not be
+    // read would be lost).
+    QString rueckNummer;
+    bool rueckDateiFehlerhaft = false;
 };
 
 struct UmbenanntesVerzeichnis
@@ -92,8 +107,10 @@ struct AusfuehrErgebnis
     qint64 erledigt2 = 0;
     qint64 fehler1 = 0;
     qint64 fehler2 = 0;
+    qint64 nichtNoetig = 0;     // undo rows already under their old state
     bool rueckFehler = false;   // the undo file could not be written: the run was stopped
     QString rueckNummer;        // number of the undo file written (normal mode)
+    bool rueckEintragWeg = false; // undo mode: the entry's file was deleted (all undone)
     QString bericht;            // the last report shown (check, refusal or failure report)
     std::vector<qint64> status; // per row (index = row, element 0 unused)
     std::vector<UmbenanntesVerzeichnis> verzeichnisse; // for the directory tree

@@ -121,30 +121,84 @@ HerstellStand Aktion_HerstellenEinzeln(const HerstellAuftrag &a, RueckSchreiber 
         return fehler(ErgebnisAusErrno(EEXIST, ziel));
     if (Ergebnis e = nxAdresseVerzeichnisHerstellen(verz); !e)
         return fehler(e);
-    if (Ergebnis e = machen(a, ziel, fort, s.fehlendesStueck); !e)
-        return fehler(e);
+    const QString vorlaeufig = HerstellVorlaeufigerName(verz, a.zielName);
+    if (vorlaeufig.isEmpty())
+        return fehler(ErgebnisAusErrno(EEXIST, ziel));
+    const QString temp = verz + vorlaeufig;
+    bool quelleVerz = a.art == HerstellArt::Verzeichnis;
+    if (a.art == HerstellArt::Kopie)
+        if (const ErgebnisWert<plattform::ObjektArt> q = plattform::art(a.quelle))
+            quelleVerz = *q == plattform::ObjektArt::Verzeichnis;
 
-    // The stamp of what is there now; should reading it fail, the plain record still lets
-    // the undo remove it by kind.
-    const ErgebnisWert<plattform::Eintrag> objekt = plattform::objektLesen(ziel);
-    if (objekt)
-        s.objekt = *objekt;
-    s.verzeichnis = objekt ? objekt->istVerzeichnis() : a.art == HerstellArt::Verzeichnis;
+    // The record names the object and the temporary name it is made under before anything
+    // is made: a stop at any moment leaves nothing the undo does not know of.
+    qint64 satz = 0;
     if (rueck) {
-        const Ergebnis w = rueck->satz(verz, a.zielName, objekt ? HerstellWert(*objekt) : QStringLiteral("-"),
-                                       s.verzeichnis);
-        if (!w) {
-            // Nothing may stay that the undo file does not know of.
+        satz = rueck->satz(verz, a.zielName, kHerstellVorlaeufig + vorlaeufig, quelleVerz);
+        if (Ergebnis w = rueck->schreiben(); !w) {
             s.rueckFehler = true;
             s.text = w.text();
-            if (objekt)
-                if (Ergebnis e = entfernen(ziel, *objekt); !e)
-                    s.text += QStringLiteral("\r\n") + e.text();
             return s;
         }
     }
+    // Made complete under a name of its own, and only then put in place: a half-written
+    // object never stands under a real name.
+    if (Ergebnis e = machen(a, temp, fort, s.fehlendesStueck); !e) {
+        if (rueck)
+            rueck->verwerfen(satz);
+        return fehler(e);
+    }
+    const ErgebnisWert<plattform::Eintrag> objekt = plattform::objektLesen(temp);
+    const auto wegDamit = [&](const QString &pfad, QString &text) {
+        if (objekt)
+            if (Ergebnis e = entfernen(pfad, *objekt); !e)
+                text += QStringLiteral("\r\n") + e.text();
+    };
+    if (!objekt) {
+        if (rueck)
+            rueck->verwerfen(satz);
+        return fehler(objekt.ergebnis());
+    }
+    s.objekt = *objekt;
+    s.verzeichnis = objekt->istVerzeichnis();
+    const QString stempel = HerstellWert(*objekt);
+    if (rueck) {
+        // The stamp and where the object stands until it is in place.
+        if (Ergebnis w = rueck->ergaenzen(satz, stempel + QStringLiteral(" ") + kHerstellVorlaeufig + vorlaeufig); !w) {
+            s.rueckFehler = true;
+            s.text = w.text();
+            wegDamit(temp, s.text);
+            return s;
+        }
+    }
+    if (Ergebnis e = plattform::umbenennen(temp, ziel); !e) {
+        HerstellStand f = fehler(e);
+        wegDamit(temp, f.text);
+        if (rueck)
+            rueck->verwerfen(satz);
+        return f;
+    }
+    if (rueck)
+        static_cast<void>(rueck->ergaenzen(satz, stempel, false)); // in place: the stamp alone
+    s.objekt.name = a.zielName;
     s.ok = true;
     return s;
+}
+
+QString HerstellVorlaeufigerName(const QString &zielVerz, const QString &name)
+{
+    const QString verz = nxAdresseMitEndStrich(zielVerz);
+    // Hidden, beside the target on its file system, and short enough for any name.
+    const QString anfang = QStringLiteral(".!Rin_");
+    QString kern = name;
+    while (!kern.isEmpty() && nameZuBytes(QString(anfang + kern + QStringLiteral(".000"))).size() > 255)
+        kern.chop(1);
+    for (int k = 0; k < 1000; ++k) {
+        const QString t = anfang + kern + (k == 0 ? QString() : QStringLiteral(".%1").arg(k, 3, 10, QLatin1Char('0')));
+        if (!plattform::vorhanden(verz + t))
+            return t;
+    }
+    return QString();
 }
 
 plattform::DatenFortschritt HerstellFortschritt(Fortschritt &fort, qint64 k, qint64 n, qint64 bytesGesamt)
@@ -287,12 +341,33 @@ std::optional<plattform::Identitaet> identitaetLesen(QStringView text)
     return i;
 }
 
+// The temporary name a value carries after " ~" (or alone after "~"), cut off the value.
+QString vorlaeufigAbtrennen(QString &wert)
+{
+    if (wert.startsWith(kHerstellVorlaeufig)) {
+        const QString t = wert.mid(kHerstellVorlaeufig.size());
+        wert.clear();
+        return t;
+    }
+    const qsizetype i = wert.indexOf(QStringLiteral(" ") + kHerstellVorlaeufig);
+    if (i < 0)
+        return QString();
+    const QString t = wert.mid(i + 1 + kHerstellVorlaeufig.size());
+    wert.truncate(i);
+    return t;
+}
+
 // nullopt: no stamp ("-" alone, or nothing where a list holds no value); a broken stamp
 // is an error of its own (ok false).
-std::optional<Stempel> stempelLesen(const QString &wert, bool &ok)
+std::optional<Stempel> stempelLesen(QString wert, bool &ok)
 {
     ok = true;
-    if (wert == u"-" || wert.isEmpty())
+    const QString vorlaeufig = vorlaeufigAbtrennen(wert);
+    if (!vorlaeufig.isEmpty() && (vorlaeufig.contains(u'/') || vorlaeufig == u"." || vorlaeufig == u".."))
+        ok = false;
+    if (wert.isEmpty() && !vorlaeufig.isEmpty())
+        return std::nullopt;
+    if (!ok || wert == u"-" || wert.isEmpty())
         return std::nullopt;
     const QStringList teile = wert.split(u' ');
     ok = false;
@@ -334,48 +409,118 @@ bool HerstellWertGueltig(const QString &wert)
     return ok;
 }
 
-RueckLoeschStand Aktion_HerstellenZuruecknehmen(const QString &pfad, bool verzeichnis, const QString &wert)
+namespace {
+
+struct LoeschPlan
 {
-    const auto stand = [](RueckLoeschArt art, QString text = {}) {
-        return RueckLoeschStand{art, std::move(text)};
+    RueckLoeschStand stand;
+    QString pfad;             // what goes (Geloescht, Vorlaeufig)
+    plattform::Eintrag objekt;
+};
+
+// Whether the object at pfad is the one the stamp describes (without a stamp: of the kind).
+bool passt(const plattform::Eintrag &e, bool verzeichnis, const std::optional<Stempel> &stempel)
+{
+    if (e.istVerzeichnis() != verzeichnis || (stempel && stempel->verzeichnis != verzeichnis))
+        return false;
+    if (stempel) {
+        if (e.identitaet != stempel->identitaet)
+            return false;
+        if (!verzeichnis && (e.groesse != stempel->groesse || e.aenderung.sekunden != stempel->sekunden ||
+                             e.aenderung.nanosekunden != stempel->nanosekunden))
+            return false;
+        return true;
+    }
+    // Without a stamp only the kind can be checked, as records of older versions allow.
+    return verzeichnis || e.art == plattform::ObjektArt::Datei;
+}
+
+LoeschPlan loeschPlan(const QString &pfad, bool verzeichnis, const QString &wert)
+{
+    LoeschPlan p;
+    const auto stand = [&](RueckLoeschArt art, QString text = {}) {
+        p.stand = RueckLoeschStand{art, std::move(text)};
+        return p;
     };
     bool stempelOk = false;
     const std::optional<Stempel> stempel = stempelLesen(wert, stempelOk);
     if (!stempelOk)
         return stand(RueckLoeschArt::Fehler, nameAnzeige(pfad) + QStringLiteral(": Rück-Daten unlesbar"));
-    const ErgebnisWert<plattform::Eintrag> e = plattform::objektLesen(pfad);
-    if (!e)
-        return stand(RueckLoeschArt::Fehler, e.ergebnis().text());
-    const bool istVerz = e->istVerzeichnis();
-    const auto veraendert = [&] {
-        return stand(RueckLoeschArt::Veraendert,
-                     nameAnzeige(pfad) + QStringLiteral(": seit dem Herstellen verändert"));
-    };
-    if (istVerz != verzeichnis || (stempel && stempel->verzeichnis != verzeichnis))
-        return veraendert();
-    if (stempel) {
-        if (e->identitaet != stempel->identitaet)
-            return veraendert();
-        if (!verzeichnis && (e->groesse != stempel->groesse || e->aenderung.sekunden != stempel->sekunden ||
-                             e->aenderung.nanosekunden != stempel->nanosekunden))
-            return veraendert();
-    } else if (!verzeichnis && e->art != plattform::ObjektArt::Datei) {
-        // Without a stamp only the kind can be checked, as records of older versions allow.
-        return veraendert();
+    QString rest = wert;
+    const QString vorlaeufig = vorlaeufigAbtrennen(rest);
+    const QString temp = vorlaeufig.isEmpty() ? QString() : nxAdresseMitEndStrich(pfadEltern(pfadOhneEnde(pfad))) + vorlaeufig;
+    const bool nurVorlaeufig = !vorlaeufig.isEmpty() && !stempel;
+    const ErgebnisWert<plattform::Eintrag> e =
+        nurVorlaeufig ? ErgebnisWert<plattform::Eintrag>(ErgebnisAusErrno(ENOENT, pfad)) : plattform::objektLesen(pfad);
+    if (e && passt(*e, verzeichnis, stempel)) {
+        p.pfad = pfad;
+        p.objekt = *e;
+        return stand(RueckLoeschArt::Geloescht);
     }
-    if (verzeichnis) {
-        const Ergebnis r = plattform::leeresVerzeichnisEntfernen(pfad);
+    // A stopped creation: the object may still stand under its temporary name, which is
+    // ours alone; before its stamp was written only its kind can tell.
+    if (!temp.isEmpty()) {
+        const ErgebnisWert<plattform::Eintrag> t = plattform::objektLesen(temp);
+        if (t && (stempel ? passt(*t, verzeichnis, stempel)
+                          : (t->istVerzeichnis() || t->art == plattform::ObjektArt::Datei))) {
+            p.pfad = temp;
+            p.objekt = *t;
+            return stand(RueckLoeschArt::Vorlaeufig, temp);
+        }
+        if (!e && !t)
+            return stand(RueckLoeschArt::NichtNoetig);
+    }
+    if (!e) {
+        // A created object that is not there any more leaves nothing to undo.
+        if (e.ergebnis().fehlerNummer() == ENOENT)
+            return stand(RueckLoeschArt::NichtNoetig);
+        return stand(RueckLoeschArt::Fehler, e.ergebnis().text());
+    }
+    return stand(RueckLoeschArt::Veraendert, nameAnzeige(pfad) + QStringLiteral(": seit dem Herstellen verändert"));
+}
+
+} // namespace
+
+RueckLoeschStand Aktion_HerstellenPruefen(const QString &pfad, bool verzeichnis, const QString &wert)
+{
+    LoeschPlan p = loeschPlan(pfad, verzeichnis, wert);
+    // A directory that holds something now is not what was made any more.
+    if ((p.stand.art == RueckLoeschArt::Geloescht || p.stand.art == RueckLoeschArt::Vorlaeufig) &&
+        p.objekt.istVerzeichnis()) {
+        bool leer = true;
+        static_cast<void>(plattform::verzeichnisLesen(p.pfad, plattform::Details::Keine, [&](const plattform::Eintrag &) {
+            leer = false;
+            return false;
+        }));
+        if (!leer)
+            return RueckLoeschStand{RueckLoeschArt::Veraendert,
+                                    nameAnzeige(pfad) + QStringLiteral(": seit dem Herstellen verändert")};
+    }
+    return p.stand;
+}
+
+RueckLoeschStand Aktion_HerstellenZuruecknehmen(const QString &pfad, bool verzeichnis, const QString &wert)
+{
+    LoeschPlan p = loeschPlan(pfad, verzeichnis, wert);
+    if (p.stand.art != RueckLoeschArt::Geloescht && p.stand.art != RueckLoeschArt::Vorlaeufig)
+        return p.stand;
+    const auto veraendert = [&] {
+        return RueckLoeschStand{RueckLoeschArt::Veraendert,
+                                nameAnzeige(pfad) + QStringLiteral(": seit dem Herstellen verändert")};
+    };
+    if (p.objekt.istVerzeichnis()) {
+        const Ergebnis r = plattform::leeresVerzeichnisEntfernen(p.pfad);
         if (r)
-            return stand(RueckLoeschArt::Geloescht);
+            return p.stand;
         // Something was put into it since: it is not what was made any more.
         if (r.fehlerNummer() == ENOTEMPTY || r.fehlerNummer() == EEXIST)
             return veraendert();
-        return stand(RueckLoeschArt::Fehler, r.text());
+        return RueckLoeschStand{RueckLoeschArt::Fehler, r.text()};
     }
-    const Ergebnis r = plattform::fuerImmerLoeschen(pfad, e->identitaet);
+    const Ergebnis r = plattform::fuerImmerLoeschen(p.pfad, p.objekt.identitaet);
     if (!r)
-        return stand(RueckLoeschArt::Fehler, r.text());
-    return stand(RueckLoeschArt::Geloescht);
+        return RueckLoeschStand{RueckLoeschArt::Fehler, r.text()};
+    return p.stand;
 }
 
 } // namespace rinolux

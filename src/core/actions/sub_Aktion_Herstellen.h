@@ -87,10 +87,18 @@ QString TeilenBatchText(const QStringList &teile, const QString &quellName);
 // The value line of a 309 record: "-", a blank and the object's stamp (size, last write
 // time, device and inode; for a directory only device and inode), so that the undo can
 // tell an object changed since. A record holding only "-" (older files) is undone as such.
+// While the object is made the value is "~" + its temporary name, then the stamp, a blank
+// and that again; once it stands in place, the stamp alone.
 QString HerstellWert(const plattform::Eintrag &objekt);
 bool HerstellWertGueltig(const QString &wert);
 
-enum class RueckLoeschArt { Geloescht, Fehler, Veraendert };
+// The temporary name an object is made under beside its final name (hidden, never taken).
+QString HerstellVorlaeufigerName(const QString &zielVerz, const QString &name);
+
+// Geloescht: the object is gone; Vorlaeufig: the temporary object of a stopped creation is
+// gone (text names it); NichtNoetig: nothing of the record stands (never made, or removed
+// already); Veraendert: it stands but changed since, and stays; Fehler: it could not go.
+enum class RueckLoeschArt { Geloescht, Fehler, Veraendert, NichtNoetig, Vorlaeufig };
 struct RueckLoeschStand
 {
     RueckLoeschArt art = RueckLoeschArt::Fehler;
@@ -101,5 +109,7 @@ struct RueckLoeschStand
 // last write time, a directory also empty. Otherwise it stays: Veraendert when it is there
 // but changed since (or a directory holds something now), Fehler when it is missing.
 RueckLoeschStand Aktion_HerstellenZuruecknehmen(const QString &pfad, bool verzeichnis, const QString &wert);
+// What Aktion_HerstellenZuruecknehmen would do, without doing it (Geloescht: it would go).
+RueckLoeschStand Aktion_HerstellenPruefen(const QString &pfad, bool verzeichnis, const QString &wert);
 
 } // namespace rinolux

@@ -84,7 +84,7 @@ private:
     bool reihenfolge();
     void arbeiten();
     Ergebnis eineZeile(int z, bool ueberschreiben);
-    bool aufzeichnen(int z);
+    qint64 aufzeichnen(int z);
     void rueckDateiOeffnen();
     void rueckDateiSchliessen();
     void listenAktualisieren();
@@ -369,8 +369,8 @@ bool Lauf::pruefBericht()
                                 "gleichnamige Dateien darin werden überschrieben.");
     }
     if (m_erg.mehrfach > 0)
-        t += QStringLiteral("\r\n\r\nBei »Ja« überschreibt jeder mehrfach vorhandene Name den zuvor am Ziel-Ort "
-                            "gespeicherten gleichen Namen.");
+        t += QStringLiteral("\r\n\r\nBei »Ja« wird von jedem mehrfach vorhandenen Namen nur das erste Objekt am "
+                            "Ziel-Ort gespeichert; die weiteren bleiben, wo sie sind, und werden als Fehler gemeldet.");
     t += QStringLiteral("\r\n\r\nSoll der Vorgang nun trotzdem begonnen werden? (Empfohlen wird: NEIN)");
     m_erg.bericht = t;
     m_antwort = teilweise ? m_dialog.Dialog_FrageTeilweise(t, m_a.anker)
@@ -430,23 +430,21 @@ Ergebnis Lauf::eineZeile(int z, bool ueberschreiben)
     return plattform::fuerImmerLoeschen(q, r.id);
 }
 
-bool Lauf::aufzeichnen(int z)
+qint64 Lauf::aufzeichnen(int z)
 {
-    if (!m_rueck)
-        return true;
     const Zeile &r = m_zeilen[size_t(z)];
-    const Ergebnis e = m_rueck->satz(r.d, r.n, QStringLiteral("-"), r.verz);
-    if (e)
-        return true;
-    m_erg.rueckFehler = true;
-    m_rueckText = e.text();
-    return false;
+    return m_rueck->satz(r.d, r.n, QStringLiteral("-"), r.verz);
 }
 
 void Lauf::arbeiten()
 {
     const qint64 n = qint64(m_reihe.size());
     qint64 k = 0;
+    // What this run has put at its targets: a later row of the same run never replaces it,
+    // whatever the answer to replacing was (its source is gone already with a move).
+    QSet<QPair<quint64, quint64>> gesetzt;
+    const bool ablegen = m_a.modus == LKModus::Kopieren || m_a.modus == LKModus::Verschieben;
+    std::vector<qint64> saetze;
     for (const int z : m_reihe) {
         m_fort.FortSchritt(n, ++k, 0, 0);
         const quint8 st = m_erg.status[size_t(z)];
@@ -455,23 +453,44 @@ void Lauf::arbeiten()
             continue;
         if (st == LStatus::Abgewiesen || (st == LStatus::Problem && m_antwort != u'j'))
             continue;
+        if (ablegen) {
+            const plattform::Identitaet dort = plattform::identitaet(r.ziel());
+            if (dort.gueltig() && gesetzt.contains({dort.geraet, dort.inode})) {
+                ++m_erg.fehler;
+                m_erg.status[size_t(z)] = LStatus::Fehler;
+                m_fehler.neu(QStringLiteral("> "), r.quelle(), QStringLiteral("\r\n"));
+                nxDebugZeile(QStringLiteral("Nicht ersetzt, in diesem Lauf abgelegt: ") + r.ziel());
+                continue;
+            }
+        }
+        // The records go to the disk before the object is touched.
+        saetze.clear();
+        if (m_rueck) {
+            saetze.push_back(aufzeichnen(z));
+            for (const int innen : r.enthalten)
+                saetze.push_back(aufzeichnen(innen));
+            if (const Ergebnis w = m_rueck->schreiben(); !w) {
+                m_erg.rueckFehler = true;
+                m_rueckText = w.text();
+                break; // the undo file cannot follow: no further change
+            }
+        }
         const Ergebnis e = eineZeile(z, st == LStatus::Problem);
         if (e) {
             ++m_erg.erledigt;
             m_erg.status[size_t(z)] = LStatus::Erledigt;
             if (r.verz)
                 m_erg.erledigteVerzeichnisse.append(nxAdresseMitEndStrich(r.quelle()));
-            bool weiter = aufzeichnen(z);
             for (const int innen : r.enthalten) {
-                if (!weiter)
-                    break;
                 ++m_erg.erledigt;
                 m_erg.status[size_t(innen)] = LStatus::Erledigt;
-                weiter = aufzeichnen(innen);
             }
-            if (!weiter)
-                break; // the undo file cannot follow: no further change
+            if (ablegen)
+                if (const plattform::Identitaet neu = plattform::identitaet(r.ziel()); neu.gueltig())
+                    gesetzt.insert({neu.geraet, neu.inode});
         } else {
+            for (const qint64 h : saetze)
+                m_rueck->verwerfen(h);
             ++m_erg.fehler;
             m_erg.status[size_t(z)] = LStatus::Fehler;
             m_fehler.neu(QStringLiteral("> "), r.quelle(), QStringLiteral("\r\n"));
@@ -516,14 +535,21 @@ void Lauf::rueckDateiOeffnen()
 void Lauf::rueckDateiSchliessen()
 {
     nxDebugZeile(QStringLiteral("Aktion_LoeschenKopieren: Rück-Datei schließen"));
-    const Ergebnis e = m_rueck->schliessen(m_erg.erledigt, 0, m_erg.fehler);
-    if (!e && !m_erg.rueckFehler) {
-        m_erg.rueckFehler = true;
-        m_rueckText = e.text();
+    RueckSchreiber::Zaehler zahlen{m_erg.erledigt, 0, m_erg.fehler};
+    qint64 fehler = -1;
+    if (!m_erg.rueckFehler) {
+        const ErgebnisWert<RueckSchreiber::Zaehler> z = m_rueck->schliessen(m_erg.fehler);
+        if (z) {
+            zahlen = *z;
+            fehler = z->fehler;
+        } else {
+            m_erg.rueckFehler = true;
+            m_rueckText = z.ergebnis().text();
+        }
     }
     m_rueck.reset();
-    m_index.IniListeRueck_EinenAnhaengen(m_erg.rueckNummer, 310, m_bez, true, m_einst.MaxRueck, m_erg.fehler, 0,
-                                         m_erg.erledigt);
+    m_index.IniListeRueck_EinenAnhaengen(m_erg.rueckNummer, 310, m_bez, true, m_einst.MaxRueck, fehler, 0,
+                                         zahlen.erste);
 }
 
 void Lauf::listenAktualisieren()

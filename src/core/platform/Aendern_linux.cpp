@@ -12,6 +12,7 @@ using namespace intern;
 
 Ergebnis attributeSetzen(const QString &pfad, quint32 attribute)
 {
+    const intern::NahtSchritt naht;
     if (attribute & (AttrSystem | AttrArchiv | AttrKomprimiert))
         return Ergebnis::NichtMoeglich();
     const QString p = pfadOhneEnde(pfad);
@@ -44,6 +45,7 @@ Ergebnis attributeSetzen(const QString &pfad, quint32 attribute)
 
 Ergebnis zeitSetzen(const QString &pfad, QChar buchstabe, const DateiZeit &zeit)
 {
+    const intern::NahtSchritt naht;
     if (buchstabe == u'h')
         return Ergebnis::NichtMoeglich();
     if ((buchstabe != u'a' && buchstabe != u'z') || !zeit.gueltig || zeit.nanosekunden < 0
@@ -58,6 +60,7 @@ Ergebnis zeitSetzen(const QString &pfad, QChar buchstabe, const DateiZeit &zeit)
 
 Ergebnis verzeichnisAnlegen(const QString &pfad)
 {
+    const intern::NahtSchritt naht;
     if (::mkdir(nativ(pfad).constData(), 0777) != 0)
         return ErgebnisAusErrno(errno, pfad);
     return Ergebnis::Ok();
@@ -65,6 +68,7 @@ Ergebnis verzeichnisAnlegen(const QString &pfad)
 
 Ergebnis leeresVerzeichnisEntfernen(const QString &pfad)
 {
+    const intern::NahtSchritt naht;
     if (::rmdir(nativ(pfad).constData()) != 0)
         return ErgebnisAusErrno(errno, pfad);
     return Ergebnis::Ok();
@@ -72,6 +76,7 @@ Ergebnis leeresVerzeichnisEntfernen(const QString &pfad)
 
 Ergebnis leereDateiAnlegen(const QString &pfad)
 {
+    const intern::NahtSchritt naht;
     if (pfad.endsWith(u'/')) // names a directory, never a file
         return ErgebnisAusErrno(EISDIR, pfad);
     Fd fd(::open(nativ(pfad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

@@ -95,6 +95,7 @@ Ergebnis zuKurz(const QByteArray &pfad)
 Ergebnis dateiTeilKopieren(const QString &quelle, qint64 von, qint64 laenge, const QString &ziel,
                            const DatenFortschritt &fort)
 {
+    const intern::NahtSchritt naht;
     if (von < 0 || laenge < 0)
         return ErgebnisAusErrno(EINVAL, ziel);
     const QByteArray q = nativ(quelle);
@@ -118,6 +119,7 @@ Ergebnis dateiTeilKopieren(const QString &quelle, qint64 von, qint64 laenge, con
 Ergebnis dateienVerbinden(const QStringList &quellen, const QString &ziel, const DatenFortschritt &fort,
                           int *fehlendeQuelle)
 {
+    const intern::NahtSchritt naht;
     if (fehlendeQuelle)
         *fehlendeQuelle = -1;
     NeueDatei aus(nativ(ziel));

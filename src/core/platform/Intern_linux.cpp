@@ -4,6 +4,7 @@
 
 #include "core/util/nx_Debug.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
@@ -128,6 +129,47 @@ QByteArray verbinden(const QByteArray &verzeichnis, const char *name)
     return r;
 }
 
+namespace {
+
+struct NahtStand
+{
+    std::atomic<qint64> schritte{0};
+    std::atomic<qint64> schreibvorgaenge{0};
+    TestNaht naht;
+    std::atomic<bool> an{false};
+};
+
+NahtStand &nahtStand()
+{
+    static NahtStand n;
+    return n;
+}
+
+} // namespace
+
+void nahtSchritt()
+{
+    NahtStand &n = nahtStand();
+    if (!n.an.load(std::memory_order_relaxed))
+        return;
+    const qint64 k = ++n.schritte;
+    if (n.naht.endeNachSchritt > 0 && k == n.naht.endeNachSchritt)
+        ::_exit(kNahtEndeStatus);
+}
+
+bool nahtSchreibFehler(qint64 &kurz, int &fehler)
+{
+    NahtStand &n = nahtStand();
+    if (!n.an.load(std::memory_order_relaxed))
+        return false;
+    const qint64 k = ++n.schreibvorgaenge;
+    if (n.naht.schreibFehlerBei <= 0 || k != n.naht.schreibFehlerBei)
+        return false;
+    kurz = n.naht.kurzBytes;
+    fehler = n.naht.schreibFehler != 0 ? n.naht.schreibFehler : ENOSPC;
+    return true;
+}
+
 void nachtragMelden(const QString &wo, const Ergebnis &nachtrag)
 {
     if (!nachtrag.ok())
@@ -135,3 +177,19 @@ void nachtragMelden(const QString &wo, const Ergebnis &nachtrag)
 }
 
 } // namespace rinolux::plattform::intern
+
+namespace rinolux::plattform {
+
+void testNahtSetzen(const TestNaht &naht)
+{
+    intern::NahtStand &n = intern::nahtStand();
+    n.naht = naht;
+    n.schritte = 0;
+    n.schreibvorgaenge = 0;
+    n.an = naht.endeNachSchritt > 0 || naht.schreibFehlerBei > 0;
+}
+
+qint64 testSchritte() { return intern::nahtStand().schritte; }
+qint64 testSchreibvorgaenge() { return intern::nahtStand().schreibvorgaenge; }
+
+} // namespace rinolux::plattform

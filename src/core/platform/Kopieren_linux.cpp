@@ -476,6 +476,7 @@ QStringList kopiertesLoeschen(const std::vector<Stand> &kopiert)
 
 Ergebnis kopieren(const QString &quelle, const QString &ziel, bool ueberschreiben)
 {
+    const intern::NahtSchritt naht;
     const QString q = pfadOhneEnde(quelle), z = pfadOhneEnde(ziel);
     if (zielInQuelle(z, q))
         return Ergebnis::Fehler(EINVAL, ziel + QStringLiteral(": Ziel liegt in der Quelle"));
@@ -488,6 +489,7 @@ Ergebnis kopieren(const QString &quelle, const QString &ziel, bool ueberschreibe
 
 Ergebnis neuKopieren(const QString &quelle, const QString &ziel, const DatenFortschritt &fort)
 {
+    const intern::NahtSchritt naht;
     const QString q = pfadOhneEnde(quelle), z = pfadOhneEnde(ziel);
     const QByteArray nq = nativ(q), nz = nativ(z);
     struct stat sq;
@@ -507,6 +509,7 @@ Ergebnis neuKopieren(const QString &quelle, const QString &ziel, const DatenFort
 
 Ergebnis verschieben(const QString &quelle, const QString &ziel)
 {
+    const intern::NahtSchritt naht;
     const QString q = pfadOhneEnde(quelle), z = pfadOhneEnde(ziel);
     Ergebnis r = umbenennen(q, z);
     if (r.ok() || r.fehlerNummer() != EXDEV)

@@ -186,11 +186,14 @@ ErgebnisWert<UmbenennPruefung::Stand> UmbenennPruefung::pruefen(const QString &p
     const QString p = pfadOhneEnde(pfad);
     const QByteArray n = nativ(p);
     struct statx sx;
-    if (::statx(AT_FDCWD, n.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT, STATX_TYPE | STATX_MODE | STATX_UID,
+    if (::statx(AT_FDCWD, n.constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
+                STATX_TYPE | STATX_MODE | STATX_UID | STATX_INO,
                 &sx) != 0)
         return ErgebnisAusErrno(errno, pfad);
     Stand stand;
     stand.art = artAusModus(sx.stx_mode);
+    stand.identitaet = Identitaet{static_cast<quint64>(makedev(sx.stx_dev_major, sx.stx_dev_minor)),
+                                  static_cast<quint64>(sx.stx_ino)};
 
     const QString eltern = pfadEltern(p);
     if (!m_elternBekannt || eltern != m_eltern) {

@@ -92,6 +92,7 @@ Ergebnis nichtAufgeraeumtFehler(const QString &pfad)
 
 Ergebnis fuerImmerLoeschen(const QString &pfad, const Identitaet &erwartet)
 {
+    const intern::NahtSchritt naht;
     if (!pfadAufgeraeumt(pfad))
         return nichtAufgeraeumtFehler(pfad);
     const QString p = pfadOhneEnde(pfad);
@@ -103,6 +104,7 @@ Ergebnis fuerImmerLoeschen(const QString &pfad, const Identitaet &erwartet)
 
 Ergebnis inPapierkorb(const QString &pfad, const Identitaet &erwartet)
 {
+    const intern::NahtSchritt naht;
     if (!pfadAufgeraeumt(pfad) || pfad == u"/")
         return nichtAufgeraeumtFehler(pfad);
     const QString p = pfadOhneEnde(pfad);

@@ -34,6 +34,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 
 namespace rinolux::plattform {
 
@@ -124,6 +125,30 @@ bool gleichesObjekt(const QString &a, const QString &b);
 // a case-insensitive mount is allowed. The name's ".hidden" entry moves along.
 Ergebnis umbenennen(const QString &alt, const QString &neu);
 
+// The ".hidden" lists of the directories one run renames in, each read once: the run
+// itself is the only writer it follows. After a directory was renamed, call
+// verzeichnisUmbenannt: paths below it now name other lists.
+class VersteckteListen final
+{
+public:
+    VersteckteListen();
+    ~VersteckteListen();
+    VersteckteListen(const VersteckteListen &) = delete;
+    VersteckteListen &operator=(const VersteckteListen &) = delete;
+    void verzeichnisUmbenannt();
+
+    struct Daten;
+    Daten &daten() { return *m_d; }
+
+private:
+    std::unique_ptr<Daten> m_d;
+};
+// umbenennen for a run that looks at each directory's ".hidden" list once.
+Ergebnis umbenennen(const QString &alt, const QString &neu, VersteckteListen &listen);
+
+// Device and inode of the object (not followed); invalid when it does not exist.
+Identitaet identitaet(const QString &pfad);
+
 Ergebnis attributeSetzen(const QString &pfad, quint32 attribute);
 
 // 'a' last write, 'z' last access, 'h' creation (not settable on Linux).
@@ -206,6 +231,7 @@ public:
     {
         ObjektArt art = ObjektArt::Sonstiges;
         bool blockiert = false;
+        Identitaet identitaet;
     };
     ErgebnisWert<Stand> pruefen(const QString &pfad);
 
@@ -241,6 +267,25 @@ QString laufwerkDateisystem(const QString &pfad);
 // no huge pages) everything works as before. Not for a long-running program: it never gives
 // memory back.
 bool speicherFuerStapellaufEinrichten(std::size_t vorrat);
+
+// Test seams, process-wide. A step is one change on disk through this layer (rename,
+// attributes, time, create, copy, delete) or one write of a file written piece by piece;
+// with endeNachSchritt the process ends at once (_exit, no cleanup of any kind) right
+// after that step. With schreibFehlerBei that write fails with schreibFehler after
+// kurzBytes of it went to the file (0: none). Zero switches a seam off.
+struct TestNaht
+{
+    qint64 endeNachSchritt = 0;
+    qint64 schreibFehlerBei = 0;
+    int schreibFehler = 0;
+    qint64 kurzBytes = 0;
+};
+// The exit status of a process the seam ended.
+inline constexpr int kNahtEndeStatus = 77;
+void testNahtSetzen(const TestNaht &naht);
+// Steps and piece writes counted since the seam was set.
+qint64 testSchritte();
+qint64 testSchreibvorgaenge();
 
 // Desktop integration. The window layer installs its implementation at start-up; without
 // one (headless programs, core tests) these calls are NichtMoeglich.

@@ -7,6 +7,7 @@
 #include "core/util/PfadText.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -14,6 +15,16 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+
+namespace rinolux::plattform {
+
+// What a run read of the ".hidden" lists: directory (without "/") -> the names listed.
+struct VersteckteListen::Daten
+{
+    QHash<QString, QSet<QString>> namen;
+};
+
+} // namespace rinolux::plattform
 
 namespace rinolux::plattform::intern {
 
@@ -106,6 +117,8 @@ bool istVersteckt(const QString &pfadOhneEnde);
 Ergebnis versteckteListeAendern(const QString &verzeichnis, const QString &entfernen, const QString &hinzufuegen);
 // After a successful rename or move: the name's ".hidden" entry goes along.
 Ergebnis versteckteMitnehmen(const QString &alt, const QString &neu);
+// The same for a run that keeps what it read of each directory's list.
+Ergebnis versteckteMitnehmen(const QString &alt, const QString &neu, VersteckteListen &listen);
 // After the object is gone: a stale line would hide a later object of that name.
 Ergebnis versteckteZeileEntfernen(const QString &pfadOhneEnde);
 // The object itself changed; only the ".hidden" bookkeeping after it failed. The change
@@ -131,6 +144,19 @@ Ergebnis ersetztFehler(const QString &pfad);
 ErgebnisWert<qint64> datenKopieren(int ein, qint64 von, qint64 laenge, int aus, const QByteArray &q,
                                    const QByteArray &z, const DatenFortschritt &fort, qint64 bisher = 0,
                                    bool *anQuelle = nullptr);
+
+// The seam of testNahtSetzen: nahtSchritt counts one step (and may end the process);
+// nahtSchreibFehler tells a piece write whether it is the one to fail, and how.
+void nahtSchritt();
+bool nahtSchreibFehler(qint64 &kurz, int &fehler);
+// Counts its step when it goes, after the change it guards returned.
+struct NahtSchritt
+{
+    NahtSchritt() = default;
+    NahtSchritt(const NahtSchritt &) = delete;
+    NahtSchritt &operator=(const NahtSchritt &) = delete;
+    ~NahtSchritt() { nahtSchritt(); }
+};
 
 // Test seam: makes this process behave like a file system that refuses RENAME_NOREPLACE
 // (NFS, FUSE) and, with ohneLinks, hard links too; zwischendurch runs where another

@@ -1,7 +1,9 @@
 #include "core/platform/SchreibDatei.h"
+#include "core/platform/PlattformIntern_linux.h"
 
 #include "core/util/PfadText.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -77,6 +79,15 @@ Ergebnis SchreibDatei::schreiben(QByteArrayView bytes)
 {
     if (m_fd < 0)
         return Ergebnis::Fehler(EBADF, QStringLiteral("Die Datei \"%1\" ist schon geschlossen.").arg(m_pfad));
+    const intern::NahtSchritt naht;
+    qint64 kurz = 0;
+    int fehlerNummer = 0;
+    if (intern::nahtSchreibFehler(kurz, fehlerNummer)) {
+        // A full or failing device may take part of the bytes before it refuses.
+        if (kurz > 0)
+            static_cast<void>(allesSchreiben(m_fd, bytes.first(std::min<qsizetype>(kurz, bytes.size())), m_pfad));
+        return fehler(fehlerNummer, QStringLiteral("Die Datei \"%1\" kann nicht geschrieben werden"), m_pfad);
+    }
     return allesSchreiben(m_fd, bytes, m_pfad);
 }
 
@@ -121,8 +132,11 @@ Ergebnis dateiErsetzen(const QString &pfad, QByteArrayView bytes)
         e = (*temp)->schliessen();
     // The one deliberate replacing rename: the caller asks to overwrite (ueberschreiben) its
     // own file with the new content, and a plain rename makes that atomic.
-    if (e && ::rename(tempNativ.constData(), nameZuBytes(pfad).constData()) != 0)
-        e = fehler(errno, QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden"), pfad);
+    if (e) {
+        const intern::NahtSchritt naht;
+        if (::rename(tempNativ.constData(), nameZuBytes(pfad).constData()) != 0)
+            e = fehler(errno, QStringLiteral("Die Datei \"%1\" kann nicht ersetzt werden"), pfad);
+    }
     if (!e) {
         ::unlink(tempNativ.constData());
         return e;
@@ -139,6 +153,7 @@ Ergebnis dateiErsetzen(const QString &pfad, QByteArrayView bytes)
 
 Ergebnis dateiLoeschen(const QString &pfad)
 {
+    const intern::NahtSchritt naht;
     if (::unlink(nameZuBytes(pfad).constData()) != 0)
         return fehler(errno, QStringLiteral("Die Datei \"%1\" kann nicht gelöscht werden"), pfad);
     return Ergebnis::Ok();

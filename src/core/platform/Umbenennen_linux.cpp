@@ -159,11 +159,30 @@ Ergebnis umbenennenRoh(const QByteArray &a, const QByteArray &n, const QString &
 
 Ergebnis umbenennen(const QString &alt, const QString &neu)
 {
+    const NahtSchritt naht;
     const QString a = pfadOhneEnde(alt), n = pfadOhneEnde(neu);
     Ergebnis r = umbenennenRoh(nativ(a), nativ(n), alt);
     if (r.ok())
         nachtragMelden(a, versteckteMitnehmen(a, n));
     return r;
+}
+
+Ergebnis umbenennen(const QString &alt, const QString &neu, VersteckteListen &listen)
+{
+    const NahtSchritt naht;
+    const QString a = pfadOhneEnde(alt), n = pfadOhneEnde(neu);
+    Ergebnis r = umbenennenRoh(nativ(a), nativ(n), alt);
+    if (r.ok())
+        nachtragMelden(a, versteckteMitnehmen(a, n, listen));
+    return r;
+}
+
+Identitaet identitaet(const QString &pfad)
+{
+    struct stat st;
+    if (::lstat(nativ(pfad).constData(), &st) != 0)
+        return {};
+    return Identitaet{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
 }
 
 } // namespace rinolux::plattform

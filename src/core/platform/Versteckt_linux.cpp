@@ -3,6 +3,7 @@
 
 #include "core/platform/PlattformIntern_linux.h"
 
+#include <QHash>
 #include <QList>
 
 #include <cerrno>
@@ -210,6 +211,23 @@ Ergebnis versteckteMitnehmen(const QString &alt, const QString &neu)
     return versteckteListeAendern(altV, altN, QString());
 }
 
+Ergebnis versteckteMitnehmen(const QString &alt, const QString &neu, VersteckteListen &listen)
+{
+    QHash<QString, QSet<QString>> &namen = listen.daten().namen;
+    const QString altV = pfadEltern(alt), altN = pfadName(alt);
+    if (altN.startsWith(u'.'))
+        return Ergebnis::Ok();
+    auto it = namen.find(altV);
+    if (it == namen.end())
+        it = namen.insert(altV, versteckteNamen(altV));
+    if (!it->contains(altN))
+        return Ergebnis::Ok();
+    // The lists change: read again when next asked, as they are then.
+    namen.remove(altV);
+    namen.remove(pfadEltern(neu));
+    return versteckteMitnehmen(alt, neu);
+}
+
 Ergebnis versteckteZeileEntfernen(const QString &pfadOhneEnde)
 {
     const QString name = pfadName(pfadOhneEnde);
@@ -219,3 +237,11 @@ Ergebnis versteckteZeileEntfernen(const QString &pfadOhneEnde)
 }
 
 } // namespace rinolux::plattform::intern
+
+namespace rinolux::plattform {
+
+VersteckteListen::VersteckteListen() : m_d(std::make_unique<Daten>()) {}
+VersteckteListen::~VersteckteListen() = default;
+void VersteckteListen::verzeichnisUmbenannt() { m_d->namen.clear(); }
+
+} // namespace rinolux::plattform

@@ -59,9 +59,11 @@ void Taa::rueckAusfuehren(TRueckSeite &seite, AusfuehrModus modus)
     auftrag.code = seite.AltNeuCode();
     auftrag.modus = modus;
     auftrag.anker = anker;
+    auftrag.rueckNummer = seite.AltNeuNummer();
+    auftrag.rueckDateiFehlerhaft = seite.AltNeuFehlerhaft();
     const AusfuehrErgebnis e = ausfuehren(auftrag, seite.Index());
     if (modus == AusfuehrModus::Rueckgaengig && e.begonnen)
-        seite.RueckAbgeschlossen(e.offeneZeilen(*auftrag.arbeit));
+        seite.RueckAbgeschlossen();
     // The page deleted or shortened the undo file: the window's index follows the files.
     m_rueckIndex.IniListeRueck_Lesen();
 }

@@ -202,23 +202,23 @@ void TRueckSeite::Aktion_Vorschau_Rueck(int i)
     m_altNeuListe->ZeilenLeeren();
     const RueckLadeStand stand = rinolux::Aktion_Vorschau_Rueck(m_index.dateiPfad(e.nummer), e, m_altNeuListe->Daten());
     m_altNeuListe->Neuzeichnen();
-    const bool nutzbar = stand.art == RueckLadeStand::Art::Ok && m_altNeuListe->Daten().Anzahl() > 0;
+    m_fehlerhaft = stand.art != RueckLadeStand::Art::Ok || stand.uebersprungen > 0;
+    // A file that holds only its head (a run stopped before its first change) is finished
+    // by its undo: there is nothing to do, and the entry goes.
+    const bool nutzbar = stand.art == RueckLadeStand::Art::Ok;
     schalterAn(nutzbar && e.code != 310);
     if (!stand.meldung.isEmpty())
         Umgebung().Dialoge().Dialog_Info(stand.meldung);
 }
 
-void TRueckSeite::RueckAbgeschlossen(const std::vector<int> &offen)
+void TRueckSeite::RueckAbgeschlossen()
 {
-    if (m_eintrag >= 1) {
-        if (Ergebnis e = Aktion_RueckAbschliessen(m_index, m_eintrag, m_altNeuListe->Daten(), offen); !e)
-            Umgebung().Dialoge().Dialog_Fehler(
-                QStringLiteral("Die Rückgängig-Daten können nicht auf die übrigen Einträge gekürzt werden; sie "
-                               "bleiben vollständig erhalten. Prüfe den Speicherplatz und die Rechte im "
-                               "Verzeichnis \"%1\".\r\n\r\n%2")
-                    .arg(ProgPfad, e.text()));
-    }
     RueckFuellen();
+}
+
+QString TRueckSeite::AltNeuNummer() const
+{
+    return m_eintrag >= 1 && m_eintrag <= m_index.anzahl() ? m_index.eintrag(m_eintrag).nummer : QString();
 }
 
 void TRueckSeite::schalterAn(bool an)

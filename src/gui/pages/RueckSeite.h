@@ -42,12 +42,16 @@ public:
     // After the undo of the entry shown: offen are the rows of the detail list still to
     // undo. The file is deleted when none are left, else it keeps just those; the page is
     // filled again.
-    void RueckAbgeschlossen(const std::vector<int> &offen);
+    // After an undo: the routine deleted or shortened the entry's file; the lists follow.
+    void RueckAbgeschlossen();
 
     RueckIndex &Index() { return m_index; }
     // Index entry shown in the detail list (0: none), and its undo code (the list's tag).
     int AltNeuEintrag() const { return m_eintrag; }
     int AltNeuCode() const { return m_code; }
+    // The undo number of the entry shown, and whether some of its records could not be read.
+    QString AltNeuNummer() const;
+    bool AltNeuFehlerhaft() const { return m_fehlerhaft; }
     TNxRotListe *IndexListe() const { return m_indexListe; }
     TNxRotListe *AltNeuListe() const { return m_altNeuListe; }
     // The clipboard entry of PopR ("ZA_GR") on the detail list. False when the clipboard
@@ -65,6 +69,7 @@ private:
 
     RueckIndex m_index;
     int m_eintrag = 0;
+    bool m_fehlerhaft = false;
     int m_code = 0;
     TNxRotListe *m_indexListe = nullptr;
     TNxRotListe *m_altNeuListe = nullptr;

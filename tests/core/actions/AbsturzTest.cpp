@@ -1,5 +1,5 @@
-// A run of 10,000 renames killed with SIGKILL at several points: the undo file it leaves
-// is listed as incomplete and undoing it restores every original name.
+// A run of 20,000 renames killed with SIGKILL at points spread over both phases: a plain
+// undo of the file it leaves restores every original name.
 
 #include "AusfuehrenHilfe.h"
 
@@ -19,113 +19,88 @@
 namespace rinolux::test {
 namespace {
 
-// Passes every call on to the real undo file and kills its own process right after call
-// number `nach` has been handed to the system.
-class TodNachAufruf final : public RueckSchreiber
+constexpr int kAnzahl = 20000;
+
+// Kills its own process at the n-th step of the work (the rename loops of both phases
+// report each row); the checks before are not counted.
+class TodBeiSchritt final : public StillerFortschritt
 {
 public:
-    TodNachAufruf(std::unique_ptr<RueckSchreiber> echt, qint64 nach) : m_echt(std::move(echt)), m_nach(nach) {}
-    Ergebnis satz(const QString &v, const QString &n, const QString &w, bool verz) override
+    explicit TodBeiSchritt(qint64 n) : m_n(n) {}
+    void FortAbschnittNeu(const QString &text, bool, bool) override
     {
-        return danach(m_echt->satz(v, n, w, verz));
+        m_arbeit = m_arbeit || text == u"Ändern";
     }
-    Ergebnis zweiterAbschnitt() override { return danach(m_echt->zweiterAbschnitt()); }
-    Ergebnis abschluss(qint64 nr, const QString &v, const QString &n, const QString &w, bool verz) override
+    void FortSchritt(qint64, qint64, qint64, qint64) override
     {
-        return danach(m_echt->abschluss(nr, v, n, w, verz));
+        if (m_arbeit && ++m_schritte == m_n)
+            ::kill(::getpid(), SIGKILL);
     }
-    Ergebnis schliessen(qint64 a, qint64 b, qint64 c) override { return danach(m_echt->schliessen(a, b, c)); }
 
 private:
-    Ergebnis danach(Ergebnis e)
-    {
-        if (++m_aufrufe == m_nach)
-            ::kill(::getpid(), SIGKILL);
-        return e;
-    }
-    std::unique_ptr<RueckSchreiber> m_echt;
-    qint64 m_nach;
-    qint64 m_aufrufe = 0;
+    qint64 m_n;
+    qint64 m_schritte = 0;
+    bool m_arbeit = false;
 };
 
-constexpr int kAnzahl = 10000;
-
-// Every name moves one place on: all 10,000 rows take the detour. Writer calls: 10,000
-// first-section records, "::", 10,000 second-section records. One case per kill point, so
-// each stays well inside the time limit of a single test.
-struct Punkt
-{
-    const char *name;
-    qint64 nachAufruf;
-};
-
-class Absturz : public ::testing::TestWithParam<Punkt>
+// Every name moves one place on: all rows take the detour. Steps 1..20,000 are the first
+// phase, 20,001..40,000 the second; 21 points over both.
+class Absturz : public ::testing::TestWithParam<qint64>
 {
 };
 
 INSTANTIATE_TEST_SUITE_P(Punkte, Absturz,
-                         ::testing::Values(Punkt{"ErstePhase", 3000}, Punkt{"ZwischenDenPhasen", kAnzahl},
-                                           Punkt{"NachDemAbschnitt", kAnzahl + 1}, Punkt{"ZweitePhase", 16000}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         ::testing::Values(1, 255, 256, 257, 2000, 5000, 9999, 12345, 16000, 19999, 20000, 20001,
+                                           20256, 20257, 24000, 28000, 30000, 33333, 36000, 39000, 39999));
 
-TEST_P(Absturz, UnterbrocheneRueckDateiStelltAlleNamenWiederHer)
+TEST_P(Absturz, PlainUndoRestoresEveryName)
 {
-    const Punkt &p = GetParam();
-    {
-        SCOPED_TRACE(p.name);
-        XdgUmleiten();
-        ASSERT_TRUE(ProgPfadAnlegen());
-        TestVerzeichnis tmp;
-        std::vector<Umbenennung> plan;
-        const auto name = [](int i) { return QStringLiteral("n%1").arg(i, 5, 10, QChar(u'0')); };
-        for (int i = 0; i < kAnzahl; ++i) {
-            tmp.dateiSchreiben(name(i), name(i).toUtf8());
-            plan.push_back({tmp.pfad(), name(i), name((i + 1) % kAnzahl)});
-        }
-        const Baum vorher = baumLesen(tmp.pfad());
-
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            RueckIndex index(ProgPfad);
-            ListenDaten vliste(VZelle::Anzahl), aliste;
-            arbeitsListenBauen(plan, vliste, aliste);
-            AusfuehrAuftrag a;
-            a.arbeit = &vliste;
-            a.code = 211;
-            a.rueckAnlegen = [&p](const QString &pfad, int code,
-                                  const QString &b) -> ErgebnisWert<std::unique_ptr<RueckSchreiber>> {
-                auto echt = RueckDateiAnlegen(pfad, code, b);
-                if (!echt)
-                    return echt.ergebnis();
-                return std::unique_ptr<RueckSchreiber>(
-                    std::make_unique<TodNachAufruf>(std::move(echt).wert(), p.nachAufruf));
-            };
-            SkriptDialog d;
-            StillerFortschritt f;
-            Einstellungen e;
-            static_cast<void>(Aktion_AendernHerstellen(a, e, f, d, index)); // never returns: killed first
-            ::_exit(3);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-
-        RueckIndex index(ProgPfad);
-        index.IniListeRueck_Lesen();
-        ASSERT_EQ(index.anzahl(), 1);
-        const RueckIndexEintrag eintrag = index.eintrag(1);
-        EXPECT_EQ(eintrag.fehler, -1); // listed as incomplete
-        ListenDaten rliste(kRueckZellen);
-        SkriptDialog d;
-        StillerFortschritt f;
-        Einstellungen e;
-        const AusfuehrErgebnis u = eintragRueckgaengig(index, eintrag, rliste, d, f, e);
-        EXPECT_TRUE(u.allesErledigt()) << u.bericht.toStdString();
-        const Baum nachher = baumLesen(tmp.pfad());
-        EXPECT_FALSE(hatUmwegName(nachher));
-        EXPECT_TRUE(nachher == vorher);
+    XdgUmleiten();
+    ASSERT_TRUE(ProgPfadAnlegen());
+    TestVerzeichnis tmp;
+    std::vector<Umbenennung> plan;
+    const auto name = [](int i) { return QStringLiteral("n%1").arg(i, 5, 10, QChar(u'0')); };
+    for (int i = 0; i < kAnzahl; ++i) {
+        tmp.dateiSchreiben(name(i), name(i).toUtf8());
+        plan.push_back({tmp.pfad(), name(i), name((i + 1) % kAnzahl)});
     }
+    const Baum vorher = baumLesen(tmp.pfad());
+
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        RueckIndex index(ProgPfad);
+        ListenDaten vliste(VZelle::Anzahl), aliste;
+        arbeitsListenBauen(plan, vliste, aliste);
+        AusfuehrAuftrag a;
+        a.arbeit = &vliste;
+        a.code = 211;
+        SkriptDialog d;
+        TodBeiSchritt f(GetParam());
+        Einstellungen e;
+        static_cast<void>(Aktion_AendernHerstellen(a, e, f, d, index)); // never returns: killed first
+        ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+    RueckIndex index(ProgPfad);
+    index.IniListeRueck_Lesen();
+    ASSERT_EQ(index.anzahl(), 1);
+    const RueckIndexEintrag eintrag = index.eintrag(1);
+    EXPECT_EQ(eintrag.fehler, -1); // listed as incomplete
+    ListenDaten rliste(kRueckZellen);
+    SkriptDialog d; // answers every question with "Nein"
+    StillerFortschritt f;
+    Einstellungen e;
+    const AusfuehrErgebnis u = eintragRueckgaengig(index, eintrag, rliste, d, f, e);
+    EXPECT_TRUE(u.allesErledigt()) << u.bericht.toStdString();
+    const Baum nachher = baumLesen(tmp.pfad());
+    EXPECT_FALSE(hatUmwegName(nachher));
+    EXPECT_TRUE(nachher == vorher);
+    // Everything went back: the entry and its file are gone.
+    EXPECT_EQ(index.anzahl(), 0);
 }
 
 } // namespace

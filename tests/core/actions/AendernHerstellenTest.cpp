@@ -270,9 +270,9 @@ TEST_F(AendernHerstellen, AbbruchMitUmwegenLaesstKeinenUmwegNamen)
     AbbruchBeiSchritt abbruch(8 + 8 + 4);
     const AusfuehrErgebnis e = ausfuehren(plan, {}, &abbruch);
     EXPECT_TRUE(e.abgebrochen);
-    EXPECT_GT(e.erledigt1, 0);
     EXPECT_LT(e.erledigt1, 8);
-    // Every waiting object got a second-phase record: its final name, or its old one back.
+    // Every waiting object got its final name, or went back to its old one (and then
+    // counts as not changed): none is left between the phases.
     EXPECT_EQ(e.erledigt2, e.erledigt1);
     EXPECT_EQ(e.fehlerGesamt(), 0) << e.bericht.toStdString();
     const Baum nachher = baumLesen(tmp.pfad());
@@ -293,16 +293,19 @@ TEST_F(AendernHerstellen, RueckDateiNichtSchreibbarHaeltVorDerNaechstenAenderung
     {
         const char *name;
         QList<QStringList> plan;
-        qint64 fehlerAb;   // writer call that fails
+        qint64 fehlerAb;   // write of the undo file that fails
         qint64 erledigt;   // recorded changes left on disk
     };
     const std::vector<Fall> faelle = {
-        {"DirektZweiterSatz", {{"", "a", "a1"}, {"", "b", "b1"}, {"", "c", "c1"}}, 2, 1},
+        // The records of a block go out in one write ahead of its renames; the closing lines
+        // are the second write.
+        {"Abschluss", {{"", "a", "a1"}, {"", "b", "b1"}, {"", "c", "c1"}}, 2, 3},
         {"ErsterSatz", {{"", "a", "a1"}}, 1, 0},
-        // Swap: the second temporary record fails; the first object goes back to its name.
-        {"UmwegErstePhase", {{"", "a", "b"}, {"", "b", "a"}}, 2, 0},
-        // The completion of the second phase fails: nothing stays under a temporary name.
-        {"UmwegZweitePhase", {{"", "c", "d"}, {"", "d", "c"}}, 4, 0},
+        // Swap: the block of temporary names fails; nothing is renamed.
+        {"UmwegErstePhase", {{"", "a", "b"}, {"", "b", "a"}}, 1, 0},
+        // The block of the second phase fails: both objects go back from their temporary
+        // names, and nothing stays under one.
+        {"UmwegZweitePhase", {{"", "c", "d"}, {"", "d", "c"}}, 2, 0},
     };
     for (const Fall &f : faelle) {
         SCOPED_TRACE(f.name);
@@ -459,9 +462,15 @@ TEST_F(AendernHerstellen, ErstelltesLoeschenNurWasPasst)
     SkriptDialog d({u'j'});
     StillerFortschritt f;
     const AusfuehrErgebnis e = Aktion_AendernHerstellen(a, einst, f, d, *index);
-    EXPECT_EQ(e.fehlen, 1);
+    // A created object that is gone leaves nothing to do; a directory that holds something
+    // now is named by the check and stays.
+    EXPECT_EQ(e.fehlen, 0);
+    EXPECT_EQ(e.nichtNoetig, 1);
     EXPECT_EQ(e.erledigt1, 2);
-    EXPECT_EQ(e.fehler1, 2); // the directory that is not empty, the missing file
+    EXPECT_EQ(e.fehler1, 1);
+    ASSERT_FALSE(d.aufrufe.isEmpty());
+    EXPECT_TRUE(d.aufrufe.front().text.contains(QStringLiteral("seit dem Herstellen verändert")))
+        << d.aufrufe.front().text.toStdString();
     EXPECT_FALSE(QFile::exists(tmp.pfad(QStringLiteral("neu.txt"))));
     EXPECT_FALSE(QFile::exists(tmp.pfad(QStringLiteral("leer"))));
     EXPECT_TRUE(QFile::exists(tmp.pfad(QStringLiteral("voll/x"))));

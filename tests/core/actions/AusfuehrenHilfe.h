@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace rinolux::test {
@@ -69,8 +70,9 @@ struct Aufzeichnung
     qint64 aufrufe = 0;
 };
 
-// Records every call, passes it on to the real file when there is one, and fails from
-// call number fehlerAb on (0: never) with "no space left".
+// Records what a run keeps in its undo file (records it took back are left out again),
+// passes every call on to the real file when there is one, and fails every write from
+// write number fehlerAb on (0: never) with "no space left".
 class AufzeichnenderSchreiber final : public RueckSchreiber
 {
 public:
@@ -78,42 +80,90 @@ public:
         : m_a(std::move(a)), m_weiter(std::move(weiter)), m_fehlerAb(fehlerAb)
     {
     }
-    Ergebnis satz(const QString &v, const QString &n, const QString &w, bool verz) override
+    qint64 satz(const QString &v, const QString &n, const QString &w, bool verz,
+                const plattform::Identitaet &id) override
     {
-        if (fehlt())
-            return voll();
-        m_a->erste.push_back({v, n, w, verz, 0});
-        return m_weiter ? m_weiter->satz(v, n, w, verz) : Ergebnis::Ok();
+        m_alle.push_back({{v, n, w, verz, 0}, false, false});
+        m_erste.push_back(qint64(m_alle.size()));
+        m_a->erste.push_back(m_alle.back().s);
+        if (m_weiter)
+            m_weiter->satz(v, n, w, verz, id);
+        return qint64(m_alle.size());
     }
-    Ergebnis zweiterAbschnitt() override
+    void zweiterAbschnitt() override
     {
-        if (fehlt())
-            return voll();
         m_a->zweiterAbschnitt = true;
-        return m_weiter ? m_weiter->zweiterAbschnitt() : Ergebnis::Ok();
+        if (m_weiter)
+            m_weiter->zweiterAbschnitt();
     }
-    Ergebnis abschluss(qint64 nr, const QString &v, const QString &n, const QString &w, bool verz) override
+    qint64 abschluss(qint64 zu, const QString &v, const QString &n, const QString &w, bool verz,
+                     const plattform::Identitaet &id) override
+    {
+        const qint64 nummer = std::find(m_erste.begin(), m_erste.end(), zu) - m_erste.begin() + 1;
+        m_alle.push_back({{v, n, w, verz, nummer}, true, false});
+        m_a->zweite.push_back(m_alle.back().s);
+        if (m_weiter)
+            m_weiter->abschluss(zu, v, n, w, verz, id);
+        return qint64(m_alle.size());
+    }
+    Ergebnis schreiben() override
     {
         if (fehlt())
             return voll();
-        m_a->zweite.push_back({v, n, w, verz, nr});
-        return m_weiter ? m_weiter->abschluss(nr, v, n, w, verz) : Ergebnis::Ok();
+        return m_weiter ? m_weiter->schreiben() : Ergebnis::Ok();
     }
-    Ergebnis schliessen(qint64 a, qint64 b, qint64 c) override
+    void verwerfen(qint64 h) override
+    {
+        if (h < 1 || size_t(h) > m_alle.size())
+            return;
+        m_alle[size_t(h - 1)].weg = true;
+        neuAufbauen();
+        if (m_weiter)
+            m_weiter->verwerfen(h);
+    }
+    Ergebnis ergaenzen(qint64 zu, const QString &wert, bool sofort) override
+    {
+        if (sofort && fehlt())
+            return voll();
+        if (zu >= 1 && size_t(zu) <= m_alle.size()) {
+            m_alle[size_t(zu - 1)].s.wert = wert;
+            neuAufbauen();
+        }
+        return m_weiter ? m_weiter->ergaenzen(zu, wert, sofort) : Ergebnis::Ok();
+    }
+    ErgebnisWert<Zaehler> schliessen(qint64 fehler) override
     {
         if (fehlt())
             return voll();
         m_a->geschlossen = true;
-        return m_weiter ? m_weiter->schliessen(a, b, c) : Ergebnis::Ok();
+        if (m_weiter)
+            return m_weiter->schliessen(fehler);
+        return Zaehler{qint64(m_a->erste.size()), qint64(m_a->zweite.size()), fehler};
     }
 
 private:
+    struct Eintrag
+    {
+        Aufzeichnung::Satz s;
+        bool zweiter = false;
+        bool weg = false;
+    };
+    void neuAufbauen()
+    {
+        m_a->erste.clear();
+        m_a->zweite.clear();
+        for (const Eintrag &e : m_alle)
+            if (!e.weg)
+                (e.zweiter ? m_a->zweite : m_a->erste).push_back(e.s);
+    }
     bool fehlt() { return ++m_a->aufrufe >= m_fehlerAb && m_fehlerAb > 0; }
     static Ergebnis voll() { return ErgebnisAusErrno(ENOSPC, QStringLiteral("Rück-Datei schreiben")); }
 
     std::shared_ptr<Aufzeichnung> m_a;
     std::unique_ptr<RueckSchreiber> m_weiter;
     qint64 m_fehlerAb;
+    std::vector<Eintrag> m_alle;
+    std::vector<qint64> m_erste; // handles of the first-section records
 };
 
 inline RueckAnlegen aufzeichnen(std::shared_ptr<Aufzeichnung> a, qint64 fehlerAb = 0, bool datei = true)
@@ -164,6 +214,8 @@ inline AusfuehrErgebnis eintragRueckgaengig(RueckIndex &index, const RueckIndexE
     a.arbeit = &rliste;
     a.code = eintrag.code;
     a.modus = modus;
+    a.rueckNummer = eintrag.nummer;
+    a.rueckDateiFehlerhaft = stand.uebersprungen > 0;
     return Aktion_AendernHerstellen(a, einst, fort, dialog, index);
 }
 

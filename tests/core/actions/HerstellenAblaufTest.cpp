@@ -66,14 +66,14 @@ protected:
         return Aktion_AendernHerstellen(a, einst, still, *dialog, *index);
     }
 
-    AusfuehrErgebnis rueckgaengig()
+    AusfuehrErgebnis rueckgaengig(QList<QChar> antworten = {})
     {
         EXPECT_GE(index->anzahl(), 1);
         if (index->anzahl() < 1)
             return {};
         const RueckIndexEintrag &eintrag = index->eintrag(index->anzahl());
         EXPECT_EQ(eintrag.code, 309);
-        dialog = std::make_unique<SkriptDialog>();
+        dialog = std::make_unique<SkriptDialog>(std::move(antworten));
         StillerFortschritt still;
         return eintragRueckgaengig(*index, eintrag, rliste, *dialog, still, einst);
     }
@@ -280,7 +280,10 @@ TEST_F(HerstellenAblauf, GeaenderteErstellteDateiBleibtBeimRueckgaengig)
     ASSERT_EQ(ausfuehren(282).erledigt1, 2);
     tmp->dateiSchreiben(QStringLiteral("bleibt.txt"), "seitdem beschrieben");
 
-    const AusfuehrErgebnis r = rueckgaengig();
+    // The check names the changed file; "Ja" goes on with the rest.
+    const AusfuehrErgebnis r = rueckgaengig({u'j'});
+    ASSERT_FALSE(dialog->aufrufe.isEmpty());
+    EXPECT_TRUE(dialog->aufrufe.front().text.contains(QStringLiteral("bleibt.txt")));
     EXPECT_FALSE(QFile::exists(wurzel() + QStringLiteral("geht.txt")));
     EXPECT_EQ(tmp->dateiLesen(QStringLiteral("bleibt.txt")), QByteArray("seitdem beschrieben"));
     EXPECT_EQ(r.fehlerGesamt(), 1);

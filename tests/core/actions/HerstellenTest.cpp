@@ -430,7 +430,7 @@ TEST_F(HerstellenRueck, EntferntGenauDasHergestellteUndMeldetVeraendertes)
     };
     for (const HerstellAuftrag &a : auftraege)
         ASSERT_TRUE(Aktion_HerstellenEinzeln(a, &rueck).ok) << a.zielName.toStdString();
-    ASSERT_TRUE(rueck.schliessen(qint64(std::size(auftraege)), 0, 0).ok());
+    ASSERT_TRUE(rueck.schliessen(0).ok());
     datei.wert().reset();
     index->IniListeRueck_EinenAnhaengen(*nr, 309, u"Herstellen: Test"_s, true, 50, 0, 0,
                                         qint64(std::size(auftraege)));
@@ -452,9 +452,13 @@ TEST_F(HerstellenRueck, EntferntGenauDasHergestellteUndMeldetVeraendertes)
     tv.dateiSchreiben(u"Ordner 02/fremd"_s, "x");
 
     ListenDaten rliste(kRueckZellen);
-    SkriptDialog dialog;
+    // The check names the changed objects first; "Ja" goes on with the rest.
+    SkriptDialog dialog({u'j'});
     StillerFortschritt fort;
     const AusfuehrErgebnis e = eintragRueckgaengig(*index, index->eintrag(1), rliste, dialog, fort, einst);
+    ASSERT_GE(dialog.aufrufe.size(), 2);
+    EXPECT_GE(dialog.aufrufe.front().text.indexOf(u"seit dem Herstellen verändert"_s), 0)
+        << dialog.aufrufe.front().text.toStdString();
     EXPECT_EQ(e.erledigt1, 6);
     EXPECT_EQ(e.fehler1, 3);
     EXPECT_EQ(eintraege(v), (QStringList{u"Kopie 2.txt"_s, u"Ordner 02"_s, u"gross.bin"_s, u"leer.alt"_s,
@@ -468,9 +472,8 @@ TEST_F(HerstellenRueck, EntferntGenauDasHergestellteUndMeldetVeraendertes)
         EXPECT_GT(bericht.indexOf(n, veraendert), veraendert) << n.toStdString();
 
     // The rows that stayed keep their stamps: undone again, they still stay.
-    ASSERT_TRUE(Aktion_RueckAbschliessen(*index, 1, rliste, e.offeneZeilen(rliste)).ok());
     ASSERT_EQ(index->anzahl(), 1);
-    SkriptDialog d2;
+    SkriptDialog d2({u'j'});
     const AusfuehrErgebnis e2 = eintragRueckgaengig(*index, index->eintrag(1), rliste, d2, fort, einst);
     EXPECT_EQ(rliste.Anzahl(), 3);
     EXPECT_EQ(e2.erledigt1, 0);
@@ -483,8 +486,13 @@ TEST(Herstellen, ZuruecknehmenPrueftArtUndStempel)
     TestVerzeichnis tv;
     tv.dateiSchreiben(u"d"_s, "abc");
     tv.dateienAnlegen({u"v/"_s});
+    // What a stopped creation leaves under its temporary names: a half-written copy, and a
+    // whole one whose stamp was written before it was put in place.
+    tv.dateiSchreiben(u".!Rin_halb"_s, "ha");
+    tv.dateiSchreiben(u".!Rin_ganz"_s, "ganz");
     const plattform::Eintrag d = *plattform::objektLesen(tv.pfad(u"d"_s));
     const plattform::Eintrag verz = *plattform::objektLesen(tv.pfad(u"v"_s));
+    const plattform::Eintrag ganz = *plattform::objektLesen(tv.pfad(u".!Rin_ganz"_s));
     struct Fall
     {
         const char *name;
@@ -498,7 +506,11 @@ TEST(Herstellen, ZuruecknehmenPrueftArtUndStempel)
         {"falsche art", tv.pfad(u"d"_s), true, u"-"_s, RueckLoeschArt::Veraendert},
         {"anderes objekt", tv.pfad(u"d"_s), false, HerstellWert(verz), RueckLoeschArt::Veraendert},
         {"unlesbarer stempel", tv.pfad(u"d"_s), false, u"- x y z"_s, RueckLoeschArt::Fehler},
-        {"fehlt", tv.pfad(u"weg"_s), false, u"-"_s, RueckLoeschArt::Fehler},
+        {"fehlt: nichts zu tun", tv.pfad(u"weg"_s), false, u"-"_s, RueckLoeschArt::NichtNoetig},
+        {"nie gemacht", tv.pfad(u"halb2"_s), false, u"~.!Rin_halb2"_s, RueckLoeschArt::NichtNoetig},
+        {"halb geschrieben", tv.pfad(u"halb"_s), false, u"~.!Rin_halb"_s, RueckLoeschArt::Vorlaeufig},
+        {"ganz, noch nicht am Platz", tv.pfad(u"ganz"_s), false, HerstellWert(ganz) + u" ~.!Rin_ganz"_s,
+         RueckLoeschArt::Vorlaeufig},
         {"datei mit stempel", tv.pfad(u"d"_s), false, HerstellWert(d), RueckLoeschArt::Geloescht},
         {"verzeichnis ohne stempel", tv.pfad(u"v"_s), true, u"-"_s, RueckLoeschArt::Geloescht},
     };
@@ -509,6 +521,8 @@ TEST(Herstellen, ZuruecknehmenPrueftArtUndStempel)
     EXPECT_TRUE(eintraege(tv.pfad()).isEmpty());
     EXPECT_FALSE(HerstellWertGueltig(u"- x y z"_s));
     EXPECT_TRUE(HerstellWertGueltig(u"-"_s));
+    EXPECT_TRUE(HerstellWertGueltig(u"- 1:2 ~.!Rin_x y"_s));
+    EXPECT_FALSE(HerstellWertGueltig(u"- 1:2 ~a/b"_s));
 }
 
 } // namespace

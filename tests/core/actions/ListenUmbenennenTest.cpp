@@ -198,19 +198,40 @@ TEST_F(ListenUmbenennen, OhneSchreibbareRueckDateiBleibtDerAlteName)
 {
     anlegen({"a.txt"});
     liste({{QString(), "a.txt"}});
-    // Fails on the record (first call) and on closing (first call of a second attempt).
-    for (const qint64 fehlerAb : {1, 2}) {
-        auto aufz = std::make_shared<Aufzeichnung>();
-        const ListenUmbenennenErgebnis e =
-            Aktion_ListenUmbenennen(aliste, 1, QStringLiteral("b.txt"), einst, *index, aufzeichnen(aufz, fehlerAb));
-        EXPECT_EQ(e.art, Art::Abgelehnt) << fehlerAb;
-        EXPECT_TRUE(e.meldung.contains(QStringLiteral("Rück-Datei kann nicht geschrieben werden")));
-        EXPECT_TRUE(QFileInfo::exists(tmp.pfad(QStringLiteral("a.txt"))));
-        EXPECT_FALSE(QFileInfo::exists(tmp.pfad(QStringLiteral("b.txt"))));
-        EXPECT_EQ(aliste.Zelle(1, AZelle::Name), QStringLiteral("a.txt"));
-        EXPECT_TRUE(rueckDateien().isEmpty());
-        EXPECT_EQ(index->anzahl(), 0);
-    }
+    // The record cannot be written: the name stays.
+    auto aufz = std::make_shared<Aufzeichnung>();
+    const ListenUmbenennenErgebnis e =
+        Aktion_ListenUmbenennen(aliste, 1, QStringLiteral("b.txt"), einst, *index, aufzeichnen(aufz, 1));
+    EXPECT_EQ(e.art, Art::Abgelehnt);
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("Rück-Datei kann nicht geschrieben werden")));
+    EXPECT_TRUE(QFileInfo::exists(tmp.pfad(QStringLiteral("a.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(tmp.pfad(QStringLiteral("b.txt"))));
+    EXPECT_EQ(aliste.Zelle(1, AZelle::Name), QStringLiteral("a.txt"));
+    EXPECT_TRUE(rueckDateien().isEmpty());
+    EXPECT_EQ(index->anzahl(), 0);
+}
+
+TEST_F(ListenUmbenennen, NichtAbschliessbareRueckDateiHaeltDieAenderungDoch)
+{
+    anlegen({"a.txt"});
+    liste({{QString(), "a.txt"}});
+    // The record went to the disk ahead of the rename; only the closing lines fail.
+    auto aufz = std::make_shared<Aufzeichnung>();
+    const ListenUmbenennenErgebnis e =
+        Aktion_ListenUmbenennen(aliste, 1, QStringLiteral("b.txt"), einst, *index, aufzeichnen(aufz, 2));
+    EXPECT_EQ(e.art, Art::Umbenannt);
+    EXPECT_TRUE(e.meldung.contains(QStringLiteral("Rück-Datei kann nicht abgeschlossen werden"))) << e.meldung.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(tmp.pfad(QStringLiteral("b.txt"))));
+    ASSERT_EQ(index->anzahl(), 1);
+    EXPECT_EQ(index->eintrag(1).fehler, -1);
+    // A plain undo gives the old name back.
+    ListenDaten rliste(kRueckZellen);
+    SkriptDialog d;
+    StillerFortschritt f;
+    const AusfuehrErgebnis u = eintragRueckgaengig(*index, index->eintrag(1), rliste, d, f, einst);
+    EXPECT_TRUE(u.allesErledigt()) << u.bericht.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(tmp.pfad(QStringLiteral("a.txt"))));
+    EXPECT_EQ(index->anzahl(), 0);
 }
 
 TEST_F(ListenUmbenennen, OhneFreieRueckNummerAendertSichNichts)

@@ -313,6 +313,32 @@ TEST_F(LoeschenKopieren, GleicheNamenAusZweiVerzeichnissen)
     EXPECT_TRUE(istDa(tv.pfad(u"ziel/frei.txt"_s)));
 }
 
+// "Ja" to replacing never lets a later row replace what this run has just put there: with
+// a move its source would be gone for good.
+TEST_F(LoeschenKopieren, GleicheNamenMitJaErsetzenNichtsAusDemselbenLauf)
+{
+    for (const LKModus modus : {LKModus::Kopieren, LKModus::Verschieben}) {
+        SCOPED_TRACE(int(modus));
+        TestVerzeichnis w;
+        w.dateiSchreiben(u"a/n.txt"_s, "aus a");
+        w.dateiSchreiben(u"b/n.txt"_s, "aus b");
+        w.dateiSchreiben(u"c/n.txt"_s, "aus c");
+        w.dateienAnlegen({u"ziel/"_s});
+        auswaehlen({w.pfad(u"a/n.txt"_s), w.pfad(u"b/n.txt"_s), w.pfad(u"c/n.txt"_s)});
+
+        const LKErgebnis e = ausfuehren(modus, w.pfad(u"ziel/"_s), {u'j'});
+
+        EXPECT_EQ(e.erledigt, 1);
+        EXPECT_EQ(e.fehler, 2);
+        EXPECT_EQ(w.dateiLesen(u"ziel/n.txt"_s), QByteArray("aus a"));
+        // Nothing is lost: the rows that could not go keep their sources.
+        EXPECT_EQ(w.dateiLesen(u"b/n.txt"_s), QByteArray("aus b"));
+        EXPECT_EQ(w.dateiLesen(u"c/n.txt"_s), QByteArray("aus c"));
+        ASSERT_FALSE(dialog->aufrufe.isEmpty());
+        EXPECT_TRUE(dialog->aufrufe.back().text.contains(w.pfad(u"b/n.txt"_s))) << dialog->aufrufe.back().text.toStdString();
+    }
+}
+
 TEST_F(LoeschenKopieren, VerzeichnisInSichSelbstWirdAbgewiesen)
 {
     tv.dateiSchreiben(u"d/x.txt"_s, "x");

@@ -41,20 +41,20 @@ void volleDatei(const QString &pfad, int n)
     auto w = RueckDateiAnlegen(pfad, 301, QStringLiteral("Ändern"));
     ASSERT_TRUE(w) << w.ergebnis().text().toStdString();
     for (int k = 1; k <= n; ++k)
-        ASSERT_TRUE((*w)->satz(QStringLiteral("/d/"), QStringLiteral("neu%1").arg(k), QStringLiteral("alt%1").arg(k),
-                               false));
-    ASSERT_TRUE((*w)->schliessen(n, 0, 0));
+        (*w)->satz(QStringLiteral("/d/"), QStringLiteral("neu%1").arg(k), QStringLiteral("alt%1").arg(k),
+                               false); ASSERT_TRUE((*w)->schreiben());
+    ASSERT_TRUE((*w)->schliessen(0));
 }
 
 // Writes a swap of a and b through temporary names, as the carry-out does.
 void tauschSchreiben(RueckSchreiber &w, const QString &verz)
 {
-    ASSERT_TRUE(w.satz(verz, QStringLiteral("!Rin_1"), QStringLiteral("a"), false));
-    ASSERT_TRUE(w.satz(verz, QStringLiteral("!Rin_2"), QStringLiteral("b"), false));
-    ASSERT_TRUE(w.zweiterAbschnitt());
-    ASSERT_TRUE(w.abschluss(1, verz, QStringLiteral("b"), QStringLiteral("!Rin_1"), false));
-    ASSERT_TRUE(w.abschluss(2, verz, QStringLiteral("a"), QStringLiteral("!Rin_2"), false));
-    ASSERT_TRUE(w.schliessen(2, 2, 0));
+    w.satz(verz, QStringLiteral("!Rin_1"), QStringLiteral("a"), false); ASSERT_TRUE(w.schreiben());
+    w.satz(verz, QStringLiteral("!Rin_2"), QStringLiteral("b"), false); ASSERT_TRUE(w.schreiben());
+    w.zweiterAbschnitt();
+    w.abschluss(1, verz, QStringLiteral("b"), QStringLiteral("!Rin_1"), false); ASSERT_TRUE(w.schreiben());
+    w.abschluss(2, verz, QStringLiteral("a"), QStringLiteral("!Rin_2"), false); ASSERT_TRUE(w.schreiben());
+    ASSERT_TRUE(w.schliessen(0));
 }
 
 TEST(RueckNummerTest, ErsteIstEinsUndDieNaechsteZaehltWeiter)
@@ -147,8 +147,8 @@ TEST(RueckDateiTest, NamenOhneGueltigesUtf8KommenUnveraendertZurueck)
     const QString alt = nameAusBytes("alt\xC3");
     auto w = RueckDateiAnlegen(pfad, 301, QStringLiteral("x"));
     ASSERT_TRUE(w);
-    ASSERT_TRUE((*w)->satz(verz, neu, alt, false));
-    ASSERT_TRUE((*w)->schliessen(1, 0, 0));
+    (*w)->satz(verz, neu, alt, false); ASSERT_TRUE((*w)->schreiben());
+    ASSERT_TRUE((*w)->schliessen(0));
     EXPECT_TRUE(lesen(pfad).contains(":\r\n/tmp/\xE4/\r\nneu\xFF\r\nalt\xC3\r\nd\r\n"));
     const auto inhalt = RueckDateiLesen(pfad);
     ASSERT_TRUE(inhalt);
@@ -166,17 +166,20 @@ TEST(RueckDateiTest, SchreiberVerweigertWasDieDateiVerderbenWuerde)
     EXPECT_FALSE(RueckDateiAnlegen(pfad, 301, QStringLiteral("x"))) << "an existing file is never overwritten";
     EXPECT_EQ(lesen(pfad), QByteArray("alt"));
 
+    // A line break in a name would end its record early: the write refuses it, writes
+    // nothing of the block, and nothing more goes into the file.
     const QString pfad2 = nummerPfad(dir, QStringLiteral("0000000002"));
     auto w = RueckDateiAnlegen(pfad2, 301, QStringLiteral("x"));
     ASSERT_TRUE(w);
-    EXPECT_FALSE((*w)->satz(QStringLiteral("/d/"), QStringLiteral("a\nb"), QStringLiteral("c"), false));
-    EXPECT_FALSE((*w)->abschluss(1, QStringLiteral("/d/"), QStringLiteral("a"), QStringLiteral("b"), false))
-        << "no second section yet";
-    ASSERT_TRUE((*w)->satz(QStringLiteral("/d/"), QStringLiteral("a"), QStringLiteral("b"), false));
-    ASSERT_TRUE((*w)->zweiterAbschnitt());
-    EXPECT_FALSE((*w)->abschluss(2, QStringLiteral("/d/"), QStringLiteral("a"), QStringLiteral("b"), false))
-        << "record 2 was never written";
-    EXPECT_FALSE((*w)->satz(QStringLiteral("/d/"), QStringLiteral("c"), QStringLiteral("d"), false));
+    const qint64 kopf = QFileInfo(pfad2).size();
+    (*w)->satz(QStringLiteral("/d/"), QStringLiteral("ok"), QStringLiteral("c"), false);
+    (*w)->satz(QStringLiteral("/d/"), QStringLiteral("a\nb"), QStringLiteral("c"), false);
+    EXPECT_FALSE((*w)->schreiben());
+    EXPECT_EQ(QFileInfo(pfad2).size(), kopf);
+    (*w)->satz(QStringLiteral("/d/"), QStringLiteral("a"), QStringLiteral("b"), false);
+    EXPECT_FALSE((*w)->schreiben());
+    EXPECT_FALSE((*w)->schliessen(0));
+    EXPECT_EQ(QFileInfo(pfad2).size(), kopf);
     EXPECT_FALSE(RueckDateiAnlegen(nummerPfad(dir, QStringLiteral("0000000003")), 999, QStringLiteral("x")));
 }
 
@@ -195,9 +198,13 @@ TEST(RueckDateiTest, SchreibfehlerWirdGemeldetUndStopptDenSchreiber)
         auto w = RueckDateiAnlegen(pfad, 301, QStringLiteral("x"));
         if (!w)
             _exit(2);
-        for (int k = 0; k < 100; ++k)
-            if (!(*w)->satz(QStringLiteral("/d/"), QStringLiteral("name%1").arg(k), QStringLiteral("alt"), false))
-                _exit((*w)->satz(QStringLiteral("/d/"), QStringLiteral("n"), QStringLiteral("a"), false) ? 3 : 0);
+        for (int k = 0; k < 100; ++k) {
+            (*w)->satz(QStringLiteral("/d/"), QStringLiteral("name%1").arg(k), QStringLiteral("alt"), false);
+            if (!(*w)->schreiben()) {
+                (*w)->satz(QStringLiteral("/d/"), QStringLiteral("n"), QStringLiteral("a"), false);
+                _exit((*w)->schreiben() || (*w)->schliessen(0) ? 3 : 0);
+            }
+        }
         _exit(1);
     }
     int status = 0;
@@ -273,12 +280,13 @@ TEST(RueckIndexTest, AbgeschnittenAnJederStelle)
         const struct { const char *verz, *name, *wert; bool v; } saetze[] = {
             {"/a/", "n1", "alt1", false}, {"/a/", "Ü2", "alt2", true}, {"/b/c/", "n3", "alt3", false}};
         for (const auto &s : saetze) {
-            ASSERT_TRUE((*w)->satz(QString::fromUtf8(s.verz), QString::fromUtf8(s.name), QString::fromUtf8(s.wert), s.v));
-            artStellen.push_back(QFileInfo(pfad).size() - 3);
+            (*w)->satz(QString::fromUtf8(s.verz), QString::fromUtf8(s.name), QString::fromUtf8(s.wert), s.v); ASSERT_TRUE((*w)->schreiben());
+            // A record counts once its kind line is whole, line end included.
+            artStellen.push_back(QFileInfo(pfad).size() - 1);
         }
-        ASSERT_TRUE((*w)->zweiterAbschnitt());
-        ASSERT_TRUE((*w)->abschluss(2, QStringLiteral("/a/"), QStringLiteral("fertig"), QStringLiteral("Ü2"), true));
-        ASSERT_TRUE((*w)->schliessen(3, 1, 0));
+        (*w)->zweiterAbschnitt();
+        (*w)->abschluss(2, QStringLiteral("/a/"), QStringLiteral("fertig"), QStringLiteral("Ü2"), true); ASSERT_TRUE((*w)->schreiben());
+        ASSERT_TRUE((*w)->schliessen(0));
     }
     const QByteArray voll = lesen(pfad);
     const qsizetype kopfEnde = voll.indexOf('\t', voll.indexOf('\t') + 1); // line 2 has three fields from here on

@@ -31,17 +31,17 @@ struct RueckFixture
         auto w = RueckDateiAnlegen(index.dateiPfad(*nr), code, QStringLiteral("Test"));
         ASSERT_TRUE(w);
         for (const Satz &s : erste) {
-            ASSERT_TRUE((*w)->satz(QString::fromUtf8(s.verz), QString::fromUtf8(s.name), QString::fromUtf8(s.wert), s.v));
+            (*w)->satz(QString::fromUtf8(s.verz), QString::fromUtf8(s.name), QString::fromUtf8(s.wert), s.v); ASSERT_TRUE((*w)->schreiben());
         }
         if (!zweite.empty()) {
-            ASSERT_TRUE((*w)->zweiterAbschnitt());
+            (*w)->zweiterAbschnitt();
         }
         for (const auto &[nummer, s] : zweite) {
-            ASSERT_TRUE((*w)->abschluss(nummer, QString::fromUtf8(s.verz), QString::fromUtf8(s.name),
-                                        QString::fromUtf8(s.wert), s.v));
+            (*w)->abschluss(nummer, QString::fromUtf8(s.verz), QString::fromUtf8(s.name),
+                                        QString::fromUtf8(s.wert), s.v); ASSERT_TRUE((*w)->schreiben());
         }
         if (schliessen) {
-            ASSERT_TRUE((*w)->schliessen(qint64(erste.size()), qint64(zweite.size()), 0));
+            ASSERT_TRUE((*w)->schliessen(0));
         }
         w->reset();
         index.IniListeRueck_EinenAnhaengen(*nr, code, QStringLiteral("Test"), true, 50, schliessen ? 0 : -1,
@@ -210,7 +210,8 @@ TEST(RueckRestTest, TeilweiseRueckgaengigBehaeltGenauDieUebrigenZeilen)
     ASSERT_TRUE(Aktion_RueckAbschliessen(f.index, 1, liste, {1}));
     ASSERT_EQ(f.index.anzahl(), 1);
     EXPECT_EQ(f.index.eintrag(1).anzahl, 1);
-    EXPECT_GT(f.index.eintrag(1).fehler, 0);
+    // The action itself had no failures: rows not undone yet are none.
+    EXPECT_EQ(f.index.eintrag(1).fehler, 0);
 
     RueckIndex neu(f.dir.pfad());
     neu.IniListeRueck_Lesen();
@@ -242,7 +243,10 @@ TEST(RueckRestTest, AbgebrochenerTauschBehaeltDieUmwegNamen)
     ASSERT_TRUE(f.laden(rest).meldung.isEmpty());
     EXPECT_EQ(spalte(rest, kRueckZelleName), (QStringList{"b", "!Rin_2"}));
     EXPECT_EQ(spalte(rest, kRueckZelleNeuName), (QStringList{"a", "b"}));
-    EXPECT_EQ(f.index.eintrag(1).anzahl2, 0);
+    // The first object may still stand under its temporary name: the file keeps saying so.
+    EXPECT_EQ(f.index.eintrag(1).anzahl2, 1);
+    EXPECT_EQ(RueckSpurLesen(rest.Zelle(1, kRueckZelleSpur)).namen, QStringList{"!Rin_1"});
+    EXPECT_EQ(f.index.eintrag(1).fehler, -1) << "an incomplete file stays incomplete";
 }
 
 } // namespace

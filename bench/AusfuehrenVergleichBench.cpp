@@ -13,9 +13,9 @@
 //   RINOLUX_BENCH_VERZ=/var/tmp build-rel/bench/AusfuehrenVergleichBench
 //   RINOLUX_BENCH_VERZ=/var/tmp build-rel/bench/AusfuehrenVergleichBench --benchmark_filter=/10000$
 //
-// The time of each is the wall time from fork to the end of the wait. Untimed after each
-// run: the names are put back by a plain loop, which also checks that every name was
-// changed. Reported (medians over the iterations, in ms): each tool, and the ratios
+// The time of each is the wall time from fork to the end of the wait; each iteration starts
+// with the next tool in turn. Untimed after each run: the names are put back by a plain
+// loop, which also checks that every name was changed. Reported (medians over the iterations, in ms): each tool, and the ratios
 // boden_schleife = Boden / Schleife and regel_rename_mmv = RinoluxRegel / min(Rename, Mmv).
 // The names, the floor's journal and the undo files all lie where RINOLUX_BENCH_VERZ says
 // (tmpfs otherwise).
@@ -132,9 +132,12 @@ void AusfuehrenEndeZuEnde(benchmark::State &state)
     const std::vector<std::pair<std::string, std::string>> umgebung = {
         {"XDG_CONFIG_HOME", b.konfig}, {"XDG_DATA_HOME", b.konfig + "/daten"}};
     std::array<std::vector<double>, WerkzeugAnzahl> ms;
+    int runden = 0;
     for (auto _ : state) {
         double runde = 0;
-        for (int w = 0; w < WerkzeugAnzahl; ++w) {
+        // Each iteration starts with the next tool, so none always follows the same one.
+        for (int k = 0; k < WerkzeugAnzahl; ++k) {
+            const int w = (k + runden) % WerkzeugAnzahl;
             ::unlink(b.journal.c_str());
             const bench::ProzessLauf l = bench::prozessLaufen(
                 befehl(Werkzeug(w), b), b.verz, b.protokoll,
@@ -150,6 +153,7 @@ void AusfuehrenEndeZuEnde(benchmark::State &state)
             ms[size_t(w)].push_back(l.sekunden * 1000);
             runde += l.sekunden;
         }
+        ++runden;
         state.SetIterationTime(runde);
     }
     for (int w = 0; w < WerkzeugAnzahl; ++w)

@@ -10,12 +10,17 @@
 // of the selection list with its re-sort. "Schleife" is nothing but the renames.
 // "Pruefschleife" adds the system calls the routine cannot do without: the checks of every
 // source (statx: kind, owner, attributes) and target (lstat) before the first rename, and
-// per rename the look at the directory's ".hidden" and one write of the undo record. Each
-// iteration runs all three in turn, so a change of load hits them alike; between the runs
-// the names are put back by a plain loop that is not timed. Reported: the mean times and
-// the ratios Durchfuehren / Schleife and Durchfuehren / Pruefschleife.
+// per rename the look at the directory's ".hidden" and one write of the undo record.
+// "Boden" is the safe floor of bench/umbenennen_boden_kern.c, called in this process: one
+// read of the directory for the new-name check, a statx per source, the records written a
+// block of 256 at a time ahead of their renames (synced once a second and at the end).
+// Each iteration runs all four in turn, so a change of load hits them alike; between the
+// runs the names are put back by a plain loop that is not timed. Reported: the mean times
+// and the ratios Durchfuehren / Schleife, Durchfuehren / Pruefschleife and
+// Durchfuehren / Boden.
 
 #include "BenchNamen.h"
+#include "umbenennen_boden.h"
 #include "core/actions/RueckDaten.h"
 #include "core/actions/sub_Aktion_AendernHerstellen.h"
 #include "core/engine/RegelListe.h"
@@ -51,6 +56,7 @@ struct Bestand : bench::Namen
 {
     std::unique_ptr<QTemporaryDir> konfig;
     std::vector<QByteArray> alt, neu; // full paths
+    std::vector<QByteArray> altName, neuName; // names in the directory, for the floor
     ListenDaten vorschau{VZelle::Anzahl};
 };
 
@@ -72,6 +78,8 @@ Bestand &bestand()
         for (int z = 1; z <= x.vorschau.Anzahl(); ++z) {
             x.alt.push_back(QFile::encodeName(x.vorschau.Zelle(z, VZelle::Pfad) + x.vorschau.Zelle(z, VZelle::Name)));
             x.neu.push_back(QFile::encodeName(x.vorschau.Zelle(z, VZelle::NeuPfad) + x.vorschau.Zelle(z, VZelle::NeuName)));
+            x.altName.push_back(QFile::encodeName(x.vorschau.Zelle(z, VZelle::Name)));
+            x.neuName.push_back(QFile::encodeName(x.vorschau.Zelle(z, VZelle::NeuName)));
         }
         return x;
     }();
@@ -111,6 +119,14 @@ void DurchfuehrenGegenSchleife(benchmark::State &state)
     Bestand &b = bestand();
     const QByteArray versteckt = QFile::encodeName(b.pfad) + ".hidden";
     const QByteArray rueckPfad = QFile::encodeName(b.konfig->path()) + "/pruefschleife.txt";
+    const QByteArray journal = QFile::encodeName(b.konfig->path()) + "/boden.txt";
+    std::vector<char *> altName, neuName;
+    for (size_t i = 0; i < b.altName.size(); ++i) {
+        altName.push_back(b.altName[i].data());
+        neuName.push_back(b.neuName[i].data());
+    }
+    const QByteArray verz = QFile::encodeName(b.pfad);
+    double bodenMs = 0;
     double pruefschleifeMs = 0;
     double schleifeMs = 0;
     double durchfuehrenMs = 0;
@@ -136,6 +152,14 @@ void DurchfuehrenGegenSchleife(benchmark::State &state)
         if (!schleife(b.neu, b.alt))
             state.SkipWithError("zurück umbenennen ist fehlgeschlagen");
 
+        ::unlink(journal.constData());
+        uhr.restart();
+        if (bodenSicher(verz.constData(), altName.data(), neuName.data(), long(altName.size()), journal.constData()) != 0)
+            state.SkipWithError("der sichere Boden ist fehlgeschlagen");
+        bodenMs += double(uhr.nsecsElapsed()) / 1e6;
+        if (!schleife(b.neu, b.alt))
+            state.SkipWithError("zurück umbenennen ist fehlgeschlagen");
+
         ListenDaten auswahl = b.auswahl; // the routine updates its names
         AusfuehrAuftrag a;
         a.arbeit = &b.vorschau;
@@ -156,8 +180,10 @@ void DurchfuehrenGegenSchleife(benchmark::State &state)
     state.counters["schleife_ms"] = schleifeMs / n;
     state.counters["durchfuehren_ms"] = durchfuehrenMs / n;
     state.counters["pruefschleife_ms"] = pruefschleifeMs / n;
+    state.counters["boden_ms"] = bodenMs / n;
     state.counters["verhaeltnis"] = schleifeMs > 0 ? durchfuehrenMs / schleifeMs : 0;
     state.counters["verhaeltnis_pruefschleife"] = pruefschleifeMs > 0 ? durchfuehrenMs / pruefschleifeMs : 0;
+    state.counters["verhaeltnis_boden"] = bodenMs > 0 ? durchfuehrenMs / bodenMs : 0;
 }
 BENCHMARK(DurchfuehrenGegenSchleife)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

@@ -1,3 +1,4 @@
+#include "core/shell/FortschrittRechnung.h"
 #include "gui/app/AnwendungsTitel.h"
 #include "gui/support/WidgetTest.h"
 #include "gui/app/Form_Anfang.h"
@@ -25,6 +26,9 @@ private Q_SLOTS:
     {
         m_fenster.fensterAnlegen(QSize(900, 650));
         m_aa = &m_fenster.aa();
+        // The panel draws by the window's clock; each test moves it on by hand.
+        m_jetzt = 100000;
+        m_aa->UhrSetzen([this] { return m_jetzt; });
     }
     void cleanup()
     {
@@ -59,6 +63,7 @@ private Q_SLOTS:
         QVERIFY(f.isVisible());
         for (int i = 0; i < abschnitt; ++i)
             f.FortAbschnittNeu(QStringLiteral("Umbenennen"), true, true);
+        m_jetzt += TFortschrittPanel::ZeichenTaktMs;
         f.FortSchritt(gesamt, erledigt, gesamt, erledigt);
         QCOMPARE(f.BalkenBreite(), breite);
         QVERIFY2(f.BalkenText().startsWith(prozent + QStringLiteral(" (Umbenennen)")), qPrintable(f.BalkenText()));
@@ -77,8 +82,10 @@ private Q_SLOTS:
         TFortschrittPanel &f = m_aa->Fort();
         f.FortEin(1, QStringLiteral("aa"));
         f.FortAbschnittNeu(QStringLiteral("Vorschau"), true, true);
+        m_jetzt += TFortschrittPanel::ZeichenTaktMs;
         f.FortSchritt(1000, 500, 1000, 500);
         const int n = f.Zeichnungen();
+        m_jetzt += TFortschrittPanel::ZeichenTaktMs;
         f.FortSchritt(1000, 500, 1000, 500);
         QCOMPARE(f.Zeichnungen(), n);
         // The end of the count always draws.
@@ -96,12 +103,118 @@ private Q_SLOTS:
         f.FortEin(1, QStringLiteral("aa"));
         QVERIFY(!m_aa->findChild<QWidget *>(QStringLiteral("PaHauptReg"))->isEnabled());
         f.FortAbschnittNeu(QStringLiteral("x"), true, true);
+        m_jetzt += TFortschrittPanel::ZeichenTaktMs;
         f.FortSchritt(4, 2, 4, 2);
         QVERIFY(m_aa->windowTitle() != titel);
         f.FortAus();
         QVERIFY(!f.isVisible());
         QVERIFY(m_aa->findChild<QWidget *>(QStringLiteral("PaHauptReg"))->isEnabled());
         QCOMPARE(m_aa->windowTitle(), titel);
+    }
+
+    // A long loop draws by time: whatever the number of calls, once per interval, always
+    // the values of the call that draws; the end of a count and a new section always draw.
+    void zeichnetHoechstensEinmalJeTakt()
+    {
+        constexpr qint64 takt = TFortschrittPanel::ZeichenTaktMs;
+        TFortschrittPanel &f = m_aa->Fort();
+        f.FortEin(2, QStringLiteral("aa"));
+        const int anfang = f.Zeichnungen();
+        f.FortAbschnittNeu(QStringLiteral("Neue-Prüfen"), true, true);
+        QCOMPARE(f.Zeichnungen(), anfang + 1);
+
+        // 1,000 steps spread over one interval right after the section's drawing: none draws.
+        for (int i = 1; i <= 1000; ++i) {
+            f.FortSchritt(2000, i, 2000, i);
+            if (i % 40 == 0)
+                ++m_jetzt; // 25 ms in all
+        }
+        QCOMPARE(f.Zeichnungen(), anfang + 1);
+        QCOMPARE(f.BalkenBreite(), 0);
+
+        // Crossing the interval: the next call draws its own values, the rest of the
+        // interval draws nothing more.
+        m_jetzt += takt;
+        const qint64 gezeichnetUm = m_jetzt;
+        f.FortSchritt(2000, 1001, 2000, 1001);
+        QCOMPARE(f.Zeichnungen(), anfang + 2);
+        QCOMPARE(f.BalkenBreite(), FortBalkenBreite(168, FortAnteil(1, 2, 2000, 1001)));
+        QVERIFY2(f.BalkenText().startsWith(QStringLiteral("  25,0 % (Neue-Prüfen)")), qPrintable(f.BalkenText()));
+        for (int i = 1002; i < 1900; ++i) {
+            m_jetzt = gezeichnetUm + (i - 1002) * (takt - 1) / 898;
+            f.FortSchritt(2000, i, 2000, i);
+        }
+        QCOMPARE(f.Zeichnungen(), anfang + 2);
+        m_jetzt = gezeichnetUm + takt;
+        f.FortSchritt(2000, 1900, 2000, 1900);
+        QCOMPARE(f.Zeichnungen(), anfang + 3);
+
+        // The bytes of one file among many complete nothing; the count's end draws at once.
+        f.FortSchritt(20, 5, 4096, 4096);
+        QCOMPARE(f.Zeichnungen(), anfang + 3);
+        f.FortSchritt(2000, 2000, 2000, 2000);
+        QCOMPARE(f.Zeichnungen(), anfang + 4);
+        QCOMPARE(f.BalkenBreite(), 84);
+        // A new section, its end and the end of the whole run: each draws, at the same moment.
+        f.FortAbschnittNeu(QStringLiteral("Alte-Prüfen"), true, true);
+        QCOMPARE(f.Zeichnungen(), anfang + 5);
+        QVERIFY2(f.BalkenText().startsWith(QStringLiteral("  50,0 % (Alte-Prüfen)")), qPrintable(f.BalkenText()));
+        f.FortAbschnittMax();
+        QCOMPARE(f.Zeichnungen(), anfang + 6);
+        QCOMPARE(f.BalkenBreite(), 168);
+        f.Fort100();
+        QCOMPARE(f.Zeichnungen(), anfang + 7);
+        QCOMPARE(AnwendungsTitel(), FortTitelText(1.0));
+        f.FortAus();
+    }
+
+    // A click that waits in the window's queue is handled by the next call once the event
+    // interval has passed, although that call draws nothing.
+    void knopfWirktZwischenSchritten_data()
+    {
+        QTest::addColumn<bool>("pause");
+        QTest::newRow("Abbrechen") << false;
+        QTest::newRow("Pause, dann Abbrechen") << true;
+    }
+    void knopfWirktZwischenSchritten()
+    {
+        QFETCH(bool, pause);
+        TFortschrittPanel &f = m_aa->Fort();
+        f.FortEin(1, QStringLiteral("aa"));
+        f.FortAbschnittNeu(QStringLiteral("Umbenennen"), true, true);
+        auto *abbrechen = f.findChild<QPushButton *>(QStringLiteral("BuFortAbbrechen"));
+        auto *pauseKnopf = f.findChild<QPushButton *>(QStringLiteral("BuFortPause"));
+        for (int i = 1; i <= 100; ++i)
+            f.FortSchritt(1000, i, 1000, i);
+        const int n = f.Zeichnungen();
+        QString textInDerPause;
+        if (pause) {
+            QMetaObject::invokeMethod(pauseKnopf, [pauseKnopf] { pauseKnopf->click(); }, Qt::QueuedConnection);
+            // The pause holds the call until Abbrechen ends it.
+            QTimer::singleShot(300, this, [&] {
+                textInDerPause = pauseKnopf->text();
+                abbrechen->click();
+            });
+        } else {
+            QMetaObject::invokeMethod(abbrechen, [abbrechen] { abbrechen->click(); }, Qt::QueuedConnection);
+        }
+        // Too soon to draw, but the events are due.
+        m_jetzt += TFortschrittPanel::EreignisTaktMs;
+        f.FortSchritt(1000, 101, 1000, 101);
+        QCOMPARE(f.Zeichnungen(), n);
+        QVERIFY(f.Abbruch);
+        QVERIFY(!abbrechen->isEnabled());
+        if (pause) {
+            QCOMPARE(textInDerPause, QStringLiteral("Fortsetzen"));
+            QCOMPARE(pauseKnopf->text(), QStringLiteral("Pause"));
+        }
+        // A click between two calls acts at once.
+        f.FortEin(1, QStringLiteral("aa"));
+        f.FortAbschnittNeu(QStringLiteral("Umbenennen"), true, true);
+        f.FortSchritt(1000, 1, 1000, 1);
+        QTest::mouseClick(abbrechen, Qt::LeftButton);
+        QVERIFY(f.Abbruch);
+        f.FortAus();
     }
 
     void abbrechenSetztAbbruch()
@@ -196,6 +309,7 @@ private Q_SLOTS:
 private:
     test::FensterFixture m_fenster;
     Taa *m_aa = nullptr;
+    qint64 m_jetzt = 0;
 };
 
 RINOLUX_WIDGET_TEST_MAIN(FortschrittTest)

@@ -50,6 +50,13 @@ QString FortTitelText(double anteil)
         + FortProzentText(anteil);
 }
 
+bool FortZaehlungVoll(qint64 gesamt1, qint64 erledigt1, qint64 gesamt2, qint64 erledigt2)
+{
+    if (gesamt1 <= 0 && gesamt2 <= 0)
+        return false;
+    return (gesamt1 <= 0 || erledigt1 == gesamt1) && (gesamt2 <= 0 || erledigt2 == gesamt2);
+}
+
 bool FortMeldungZeigen(qint64 zaehler)
 {
     if (zaehler >= 0 && zaehler < 50)

@@ -26,6 +26,12 @@ QString FortProzentText(double anteil);
 // + "  " + percent, k = trunc(anteil * 11).
 QString FortTitelText(double anteil);
 
+// Whether a FortSchritt call completes what it counts: every count it carries (a total
+// above 0) has reached its total. Such a call is always drawn, however recently the bar
+// was; a call with no count, or whose inner count completes while the outer one does not
+// (the bytes of one file among many), is not.
+bool FortZaehlungVoll(qint64 gesamt1, qint64 erledigt1, qint64 gesamt2, qint64 erledigt2);
+
 // Whether FortMeldung updates the line for this counter: every call below 50, then ever
 // more thinly so that a long loop does not spend its time drawing.
 bool FortMeldungZeigen(qint64 zaehler);

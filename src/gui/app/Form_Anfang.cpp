@@ -321,6 +321,7 @@ void Taa::aufbauen()
     m_stapel->setObjectName(QStringLiteral("aaSeiten"));
     spalte->addWidget(m_stapel, 1);
     m_fort = new TFortschrittPanel(client);
+    m_fort->UhrSetzen(m_uhr);
     menuesBauen();
     seitenAnlegen();
 

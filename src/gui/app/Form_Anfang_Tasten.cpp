@@ -62,6 +62,9 @@ void Taa::UhrSetzen(std::function<qint64()> uhr)
 {
     m_uhr = std::move(uhr);
     m_letzteEingabe = m_uhr();
+    // The progress panel paces its drawings by the same clock.
+    if (m_fort)
+        m_fort->UhrSetzen(m_uhr);
 }
 
 bool Taa::eventFilter(QObject *obj, QEvent *event)

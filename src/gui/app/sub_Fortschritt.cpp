@@ -71,6 +71,14 @@ TFortschrittPanel::TFortschrittPanel(QWidget *fenster) : QFrame(fenster), m_fens
     });
     connect(m_pause, &QPushButton::clicked, this, &TFortschrittPanel::pauseGedrueckt);
 
+    m_uhr = [] {
+        static QElapsedTimer uhr = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return uhr.elapsed();
+    };
     balkenAnlegen();
     m_balkenBild->setPixmap(QPixmap::fromImage(m_balken));
     hide();
@@ -84,7 +92,14 @@ void TFortschrittPanel::schalterSetzen(bool an)
 
 void TFortschrittPanel::ereignisse()
 {
+    m_ereignisseUm = m_uhr();
     QCoreApplication::processEvents();
+}
+
+void TFortschrittPanel::ereignisseWennFaellig(qint64 jetzt)
+{
+    if (jetzt - m_ereignisseUm >= EreignisTaktMs)
+        ereignisse();
 }
 
 void TFortschrittPanel::FortEin(int abschnitte, const QString &anker, bool oben)
@@ -133,7 +148,7 @@ void TFortschrittPanel::FortEin(int abschnitte, const QString &anker, bool oben)
 
     m_letzterAnteil = -4711;
     m_letzterProzent.clear();
-    m_takt.invalidate();
+    m_abschnittBeginnt = false;
     m_letzteBreite = -4711;
     m_letzteMarke = -4711;
     m_letzterSchritt = QStringLiteral("-4711");
@@ -149,6 +164,7 @@ void TFortschrittPanel::FortEin(int abschnitte, const QString &anker, bool oben)
     m_zeichnungen = 0;
 
     zeichnen(0, -1, 0.0, false, true);
+    m_gezeichnetUm = m_uhr();
     schalterSetzen(false);
     m_teilmenge->setEnabled(true);
 
@@ -172,8 +188,10 @@ void TFortschrittPanel::FortAbschnittNeu(const QString &text, bool naechster, bo
                  + QString::number(m_abschnitte) + QStringLiteral(" Aktion=") + text);
     m_schrittText = text;
     schalterSetzen(schalter);
-    if (naechster)
+    if (naechster) {
+        m_abschnittBeginnt = true;
         FortSchritt(1, 0, 1, 0);
+    }
     ereignisse();
 }
 
@@ -181,8 +199,10 @@ void TFortschrittPanel::FortAbschnittSymbolisch()
 {
     nxDebugZeile(QStringLiteral("FortAbschnittSymbolisch"));
     schalterSetzen(true);
-    if (isVisible() && m_fenster->isVisible())
+    if (isVisible() && m_fenster->isVisible()) {
         zeichnen(0, -1, m_letzterAnteil < 0 ? 0.0 : m_letzterAnteil, true, false);
+        m_gezeichnetUm = m_uhr();
+    }
     ereignisse();
 }
 
@@ -190,32 +210,40 @@ void TFortschrittPanel::FortSchritt(qint64 gesamt1, qint64 erledigt1, qint64 ges
 {
     if (!isVisible() || !m_fenster->isVisible())
         return;
+    const qint64 jetzt = m_uhr();
+    // Drawing is what costs (each one goes to the window system at once), so a loop draws
+    // by time, not by step. The end of a count, a new section and a new step text always
+    // draw, so no section ends on a stale bar.
+    const bool mussZeichnen = m_abschnittBeginnt || m_schrittText != m_letzterSchritt
+        || FortZaehlungVoll(gesamt1, erledigt1, gesamt2, erledigt2);
+    if (!mussZeichnen && jetzt - m_gezeichnetUm < ZeichenTaktMs) {
+        ereignisseWennFaellig(jetzt);
+        return;
+    }
     const double f = FortAnteil(m_abschnitt, m_abschnitte, gesamt2, erledigt2);
     const int a = FortBalkenBreite(BalkenB, f);
     const int marke = FortMarkePosition(BalkenB, a, gesamt1, erledigt1);
     // Compared as drawn: the share moves with every step of a long loop, its text with
-    // every thousandth, and drawing is what costs.
+    // every thousandth.
     const QString prozent = FortProzentText(f);
     const bool gleich = m_schrittText == m_letzterSchritt && prozent == m_letzterProzent && a == m_letzteBreite
         && marke == m_letzteMarke;
-    // A completed count always draws, so the end of a section is never skipped.
-    if (!(gleich && erledigt1 != gesamt1 && gesamt1 != 0 && erledigt2 != gesamt2)) {
-        m_letzterSchritt = m_schrittText;
-        m_letzterAnteil = f;
-        m_letzterProzent = prozent;
-        m_letzteBreite = a;
-        m_letzteMarke = marke;
-        zeichnen(a, marke, f, false, false);
-        const QString titel = FortTitelText(f);
-        AnwendungsTitelSetzen(titel);
-        m_fenster->window()->setWindowTitle(titel + QStringLiteral("     ") + m_gespeicherterTitel);
-        m_balkenBild->repaint();
-    } else if (m_takt.isValid() && m_takt.elapsed() < EreignisTaktMs) {
-        // Nothing new to show: pending clicks (Abbrechen) are still seen within a few ms,
-        // without polling the window system at every one of thousands of steps.
+    if (gleich && !mussZeichnen) {
+        ereignisseWennFaellig(jetzt);
         return;
     }
-    m_takt.restart();
+    m_abschnittBeginnt = false;
+    m_letzterSchritt = m_schrittText;
+    m_letzterAnteil = f;
+    m_letzterProzent = prozent;
+    m_letzteBreite = a;
+    m_letzteMarke = marke;
+    zeichnen(a, marke, f, false, false);
+    m_gezeichnetUm = jetzt;
+    const QString titel = FortTitelText(f);
+    AnwendungsTitelSetzen(titel);
+    m_fenster->window()->setWindowTitle(titel + QStringLiteral("     ") + m_gespeicherterTitel);
+    m_balkenBild->repaint();
     ereignisse();
 }
 
@@ -281,7 +309,8 @@ void TFortschrittPanel::FortMeldung(const QString &text, qint64 zaehler)
     // Long paths keep their beginning and their end.
     m_meldung->setText(m_meldung->fontMetrics().elidedText(QStringLiteral("  ") + text, Qt::ElideMiddle, m_meldung->width()));
     m_meldung->setToolTip(text);
-    ereignisse();
+    // The line is painted with the next events, at the latest one event interval on.
+    ereignisseWennFaellig(m_uhr());
 }
 
 void TFortschrittPanel::FortAbschnittMax()

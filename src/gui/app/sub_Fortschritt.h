@@ -3,9 +3,10 @@
 #include "core/shell/Fortschritt.h"
 
 #include <QFrame>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
+
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -24,6 +25,14 @@ public:
     // widgets disabled while the display runs.
     explicit TFortschrittPanel(QWidget *fenster);
     void SperrenSetzen(const QList<QWidget *> &sperren) { m_sperren = sperren; }
+    // The clock in ms that paces drawing and event processing (the window's, which tests
+    // set). While it stands still, only calls that must draw process events.
+    void UhrSetzen(std::function<qint64()> uhr) { m_uhr = std::move(uhr); }
+
+    // A long loop draws at most once per ZeichenTaktMs and lets the window handle its
+    // events (Abbrechen, Pause) at least once per EreignisTaktMs, however often it calls.
+    static constexpr qint64 ZeichenTaktMs = 33;
+    static constexpr qint64 EreignisTaktMs = 15;
 
     void FortEin(int abschnitte, const QString &anker = QString(), bool oben = false) override;
     void FortAbschnittNeu(const QString &text, bool naechster, bool schalter) override;
@@ -40,7 +49,8 @@ public:
     const QImage &Balken() const { return m_balken; }
     int BalkenBreite() const { return m_letzteBreite; }
     QString BalkenText() const { return m_letzterText; }
-    // How often the bar was drawn since FortEin; calls that would change nothing skip it.
+    // How often the bar was drawn since FortEin; calls that would change nothing, or that
+    // come within ZeichenTaktMs of the last drawing, skip it.
     int Zeichnungen() const { return m_zeichnungen; }
 
 Q_SIGNALS:
@@ -55,6 +65,7 @@ private:
     void balkenAnlegen();
     void zeichnen(int breite, int marke, double anteil, bool symbolisch, bool leer);
     void ereignisse();
+    void ereignisseWennFaellig(qint64 jetzt);
     void pauseGedrueckt();
 
     QWidget *m_fenster;
@@ -74,8 +85,10 @@ private:
     QString m_meldungText;
     double m_letzterAnteil = -4711;
     QString m_letzterProzent;
-    QElapsedTimer m_takt;
-    static constexpr qint64 EreignisTaktMs = 15;
+    std::function<qint64()> m_uhr;
+    qint64 m_gezeichnetUm = 0;
+    qint64 m_ereignisseUm = 0;
+    bool m_abschnittBeginnt = false;
     int m_letzteBreite = -4711;
     int m_letzteMarke = -4711;
     QString m_letzterSchritt = QStringLiteral("-4711");

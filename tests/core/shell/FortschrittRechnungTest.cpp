@@ -36,6 +36,32 @@ TEST(FortschrittRechnungTest, Titel)
     EXPECT_EQ(FortTitelText(1.0), QStringLiteral(" '''''''''''|  100,0 %"));
 }
 
+TEST(FortschrittRechnungTest, ZaehlungVoll)
+{
+    struct Fall
+    {
+        qint64 gesamt1, erledigt1, gesamt2, erledigt2;
+        bool voll;
+    };
+    const Fall faelle[] = {
+        {1000, 1000, 1000, 1000, true},  // a loop of FortSchritte at its end
+        {1000, 999, 1000, 999, false},
+        {1000, 1000, 0, 0, true},        // outer count only: the rows of a carry-out
+        {1000, 7, 0, 0, false},          // an empty inner count completes nothing
+        {1, 1, 1, 1, true},              // FortAbschnittMax, Fort100
+        {1, 0, 1, 0, false},             // the start of a section
+        {20, 5, 4096, 4096, false},      // the last bytes of the 5th of 20 files
+        {20, 20, 4096, 4096, true},      // ... of the last file
+        {20, 20, 4096, 100, false},
+        {0, 0, 0, 0, false},             // nothing counted
+        {-4711, 3, 10, 10, true},        // no marker: the inner count decides
+        {10, 30, 10, 30, false},         // overshooting is no completion
+    };
+    for (const Fall &f : faelle)
+        EXPECT_EQ(FortZaehlungVoll(f.gesamt1, f.erledigt1, f.gesamt2, f.erledigt2), f.voll)
+            << f.gesamt1 << " " << f.erledigt1 << " " << f.gesamt2 << " " << f.erledigt2;
+}
+
 TEST(FortschrittRechnungTest, MeldungWirdAusgeduennt)
 {
     int n = 0;

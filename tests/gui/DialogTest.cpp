@@ -3,6 +3,7 @@
 #include "gui/app/Form_Dialog.h"
 #include "gui/app/SchalterRahmen.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -251,6 +252,115 @@ private Q_SLOTS:
         Tdd beiUnten(u'f', QStringLiteral("Frage"), unten, false, einst, 1);
         const QRect u(unten->mapToGlobal(QPoint(0, 0)), unten->size());
         QCOMPARE(beiUnten.y() + beiUnten.height() + 1, u.top());
+    }
+
+    // Without a control the dialog stands centred above the mouse pointer, below it when there
+    // is no room above, at the top of the work area when there is room on neither side, and
+    // always inside the work area; the screen as anchor centres it.
+    void platzOhneAnker_data()
+    {
+        QTest::addColumn<QString>("anker");
+        QTest::addColumn<QPointF>("zeiger");    // fraction of the work area
+        QTest::addColumn<int>("zeilen");        // 0: so many that the dialog fits on neither side
+        QTest::addColumn<QString>("waagrecht"); // zeiger, links, rechts, mitte
+        QTest::addColumn<QString>("senkrecht"); // ueber, unter, oben, mitte
+        QTest::newRow("Zeiger in der Mitte") << QString() << QPointF(0.5, 0.5) << 1 << "zeiger"
+                                             << "ueber";
+        QTest::newRow("Zeiger weiter unten") << QString() << QPointF(0.3, 0.8) << 1 << "zeiger"
+                                             << "ueber";
+        QTest::newRow("Zeiger oben") << QString() << QPointF(0.5, 0.02) << 1 << "zeiger"
+                                     << "unter";
+        QTest::newRow("Zeiger links oben") << QString() << QPointF(0, 0) << 1 << "links"
+                                           << "unter";
+        QTest::newRow("Zeiger rechts unten") << QString() << QPointF(0.999, 0.999) << 1 << "rechts"
+                                             << "ueber";
+        QTest::newRow("zu hoch für beide Seiten") << QString() << QPointF(0.5, 0.5) << 0 << "zeiger"
+                                                  << "oben";
+        QTest::newRow("Anker nicht sichtbar")
+            << QStringLiteral("GibtEsNicht") << QPointF(0.4, 0.6) << 1 << "zeiger"
+            << "ueber";
+        QTest::newRow("Bildschirm") << DialogBildschirm << QPointF(0.1, 0.1) << 1 << "mitte"
+                                    << "mitte";
+    }
+    void platzOhneAnker()
+    {
+        QFETCH(QString, anker);
+        QFETCH(QPointF, zeiger);
+        QFETCH(int, zeilen);
+        QFETCH(QString, waagrecht);
+        QFETCH(QString, senkrecht);
+        QScreen *schirm = QGuiApplication::primaryScreen();
+        const QRect f = schirm->availableGeometry();
+        const QPoint p(f.left() + int(zeiger.x() * (f.width() - 1)),
+                       f.top() + int(zeiger.y() * (f.height() - 1)));
+        QCursor::setPos(schirm, p);
+        QCOMPARE(QCursor::pos(schirm), p);
+        if (zeilen == 0)
+            zeilen = f.height() * 3 / 4 / QFontMetrics(QApplication::font()).lineSpacing();
+
+        Einstellungen einst;
+        FensterDialog dialog(einst);
+        // The place is that of the frame; the size the client's, as the dialog knows it before
+        // it is shown.
+        QRect platz;
+        QTimer::singleShot(20, this, [&platz] {
+            QWidget *dd = QApplication::activeModalWidget();
+            QVERIFY(dd);
+            platz = QRect(dd->frameGeometry().topLeft(), dd->size());
+            dd->close();
+        });
+        dialog.Dialog_Zeigen(u'i',
+                             QStringList(zeilen, QStringLiteral("Eine Zeile")).join(QStringLiteral("\r\n")),
+                             anker, false);
+        QVERIFY(platz.isValid());
+        const int w = platz.width();
+        const int h = platz.height();
+        QVERIFY(h < f.height());
+        if (senkrecht == u"oben")
+            QVERIFY(h > f.height() / 2);
+        const QRect ganz = schirm->geometry();
+        const int x = waagrecht == u"zeiger"   ? p.x() - w / 2
+                      : waagrecht == u"links"  ? f.left()
+                      : waagrecht == u"rechts" ? f.right() + 1 - w
+                                               : ganz.center().x() - w / 2;
+        const int y = senkrecht == u"ueber"   ? p.y() - h - 1
+                      : senkrecht == u"unter" ? p.y() + 1
+                      : senkrecht == u"oben"  ? f.top()
+                                              : ganz.top() + (ganz.height() + h) / 2 - h - 1;
+        QCOMPARE(platz.topLeft(), QPoint(x, y));
+        QVERIFY(f.contains(platz));
+    }
+
+    // The symbol keeps the picture's height next to a taller text instead of growing with it;
+    // next to a short text the symbol area has its minimum height of 79.
+    void symbolHoehe_data()
+    {
+        QTest::addColumn<QChar>("art");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("hoehe");
+        const QString zehnZeilen = QStringList(10, QStringLiteral("Zeile")).join(QStringLiteral("\r\n"));
+        QTest::newRow("Frage, eine Zeile") << QChar(u'f') << QStringLiteral("Soll das sein?") << 79;
+        QTest::newRow("Frage, zehn Zeilen") << QChar(u'f') << zehnZeilen << 64;
+        QTest::newRow("Information, zehn Zeilen") << QChar(u'i') << zehnZeilen << 64;
+        QTest::newRow("Foto, zehn Zeilen") << QChar(u'o') << zehnZeilen << 64;
+        QTest::newRow("Fehler, fünf Reihen") << QChar(u'x') << QStringLiteral("A<#>B<#>C<#>D<#>E<#>F") << 64;
+    }
+    void symbolHoehe()
+    {
+        QFETCH(QChar, art);
+        QFETCH(QString, text);
+        QFETCH(int, hoehe);
+        Einstellungen einst;
+        Tdd dd(art, text, nullptr, false, einst, 1);
+        auto *symbol = dd.findChild<QLabel *>(QStringLiteral("ImDialogSymbol"));
+        QVERIFY(symbol);
+        QCOMPARE(symbol->height(), hoehe);
+        QCOMPARE(symbol->y(), 10);
+        QVERIFY(!symbol->hasScaledContents());
+        // The buttons stay below the text, whatever the symbol's height.
+        const QTextEdit *letzter = dd.Bloecke().last();
+        auto *knopf = dd.findChildren<QPushButton *>().first();
+        QVERIFY(knopf->parentWidget()->y() >= std::max(letzter->geometry().bottom() + 1, 89) + 20);
     }
 };
 

@@ -151,6 +151,42 @@ private Q_SLOTS:
         QCOMPARE(m->x(), abbrechen->x() - 25);
     }
 
+    // While help is on, resting the pointer on a marker or on any control with a tooltip shows
+    // the text at once, without the usual pause; a control without one shows nothing.
+    void tippsSofort_data()
+    {
+        QTest::addColumn<QString>("unter");
+        QTest::addColumn<bool>("zeigt");
+        QTest::newRow("Marker") << "PaHilfe1_6" << true;
+        QTest::newRow("Schalter mit Tipp") << "SpeBaumNeu" << true;
+        QTest::newRow("zweiter Schalter mit Tipp") << "SpeBaumFilter" << true;
+        QTest::newRow("ohne Tipp") << "CheHilfe" << false;
+    }
+    void tippsSofort()
+    {
+        QFETCH(QString, unter);
+        QFETCH(bool, zeigt);
+        m_f.aa().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m_f.aa()));
+        m_f.teil<QCheckBox>(QStringLiteral("CheHilfe"))->click();
+        QApplication::processEvents();
+        QWidget *w = m_f.teil(unter);
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        // Start from a place without a text, with no tip shown.
+        QTest::mouseMove(m_f.teil(QStringLiteral("LaHilfe")));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+
+        QTest::mouseMove(w, QPoint(w->width() / 2, w->height() / 2));
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        QCOMPARE(QToolTip::isVisible(), zeigt);
+        if (zeigt)
+            QCOMPARE(QToolTip::text(), w->toolTip());
+        QToolTip::hideText();
+    }
+
     // Pointing at the last marker of a page makes the first one blink four times.
     void letzterLaesstErstenBlinken()
     {

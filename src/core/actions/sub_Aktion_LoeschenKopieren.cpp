@@ -731,7 +731,7 @@ LeereVErgebnis Aktion_LeereVerzeichnisseLoeschen(const QString &start, Fortschri
                           ff + QStringLiteral("leer geworden") + ff +
                           QStringLiteral(" sind, sollen ebenfalls gelöscht werden.\r\n\r\nSoll das so gemacht "
                                          "werden?\r\n");
-    if (start.isEmpty() || !dialog.Dialog_Frage(frage, QString(), true))
+    if (start.isEmpty() || !dialog.Dialog_Frage(frage, DialogBildschirm, true))
         return {};
     const QDateTime anfang = QDateTime::currentDateTime();
     fort.FortEin(1, QStringLiteral("aa"), true);
@@ -754,7 +754,7 @@ LeereVErgebnis Aktion_LeereVerzeichnisseLoeschen(const QString &start, Fortschri
             QStringLiteral(" leere Verzeichnisse sind gelöscht worden.\r\n\r\n") + QString::number(e.nichtGeloescht) +
             QStringLiteral(" leere Verzeichnisse sind NICHT gelöscht worden.");
     }
-    dialog.Dialog_Info(t, QString(), false);
+    dialog.Dialog_Info(t, DialogBildschirm, false);
     return e;
 }
 

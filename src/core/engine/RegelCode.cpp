@@ -29,26 +29,30 @@ bool istMatrixCode(AktionsCode c)
 const QString kHinzuBuchstaben = QStringLiteral("wvh&nfb\u00D6\u00F6o\u00C4\u00E4a%$ ");
 const QString kErsetzenBuchstaben = kHinzuBuchstaben + QStringLiteral("+-gku");
 
-// Numbers in a record are written without leading zeros and without "+"; anything else in
-// a number field means the record was not written by this writer.
-std::optional<qint64> kanonischeZahl(QStringView s)
+// Numbers are written without leading zeros, but a record typed or kept elsewhere may carry
+// them ("01", "-007"); they read as the number they spell. A "+" or a blank is no number.
+std::optional<qint64> zahlLesen(QStringView s)
 {
     const bool negativ = s.startsWith(u'-');
-    const QStringView ziffern = negativ ? s.mid(1) : s;
-    if (ziffern.isEmpty() || ziffern.size() > 19)
+    QStringView ziffern = negativ ? s.mid(1) : s;
+    if (ziffern.isEmpty())
         return std::nullopt;
     for (QChar c : ziffern)
         if (c < u'0' || c > u'9')
             return std::nullopt;
-    if (ziffern.size() > 1 && ziffern.front() == u'0')
-        return std::nullopt;
-    if (negativ && ziffern == u"0")
+    while (ziffern.size() > 1 && ziffern.front() == u'0')
+        ziffern = ziffern.mid(1);
+    if (ziffern.size() > 19)
         return std::nullopt;
     bool ok = false;
-    const qint64 wert = s.toLongLong(&ok);
-    if (!ok)
+    const qint64 betrag = ziffern.toLongLong(&ok);
+    if (!ok) {
+        // Only the minimum has a magnitude beyond the positive range.
+        if (negativ && ziffern == u"9223372036854775808")
+            return std::numeric_limits<qint64>::min();
         return std::nullopt;
-    return wert;
+    }
+    return negativ ? -betrag : betrag;
 }
 
 // Walks the fields of one record. The first failure sticks: later reads return defaults and
@@ -94,7 +98,7 @@ public:
         auto s = naechstes();
         if (!s)
             return std::nullopt;
-        const auto wert = kanonischeZahl(*s);
+        const auto wert = zahlLesen(*s);
         if (!wert || *wert < min || *wert > max) {
             fehler(QStringLiteral("Feld ist keine gültige Zahl: \"%1\"").arg(*s), m_i - 1);
             return std::nullopt;
@@ -459,7 +463,11 @@ RegelLeseErgebnis RegelLesen(const QString &code)
     ohneZeilenenden.remove(u'\n');
     const QStringList felder = ohneZeilenenden.split(u'\t');
     FeldLeser r(felder);
-    const auto anzahl = r.zahl(1, std::numeric_limits<int>::max());
+    // Field 1 only sizes the progress: the sub-rules are found by the record's structure,
+    // so a count that does not match them takes nothing away.
+    r.zahl(0, std::numeric_limits<int>::max());
+    if (r.ok() && r.amEnde())
+        r.fehler(QStringLiteral("Die Regel enthält keine Teil-Regel."), 0);
 
     while (r.ok() && !r.amEnde()) {
         const int codeFeld = r.position();
@@ -481,11 +489,6 @@ RegelLeseErgebnis RegelLesen(const QString &code)
             e.regel.teile.append(std::move(t));
     }
 
-    if (r.ok() && anzahl && *anzahl != e.regel.teile.size())
-        r.fehler(QStringLiteral("Die Regel nennt %1 Teil-Regeln, enthält aber %2.")
-                     .arg(*anzahl)
-                     .arg(e.regel.teile.size()),
-                 0);
     if (!r.ok()) {
         e.zustand = RegelZustand::Kaputt;
         e.grund = r.grund();

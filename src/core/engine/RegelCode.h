@@ -10,10 +10,14 @@
 //       RegelZustand::Kaputt                -> the fields do not fit the action code.
 //     r.grund says why in plain words, r.feld is the 1-based field where reading stopped.
 //     The reader walks the fields of each code by count, so a text field that reads "ENDE"
-//     is just text.
-//   - Writing:  `QString code = RegelSchreiben(regel);` For every valid record t,
-//     RegelSchreiben(RegelLesen(t).regel) == t. Texts lose TAB, CR and LF on the way out, so
-//     the writer never produces a record that cannot be read back.
+//     is just text. Sub-rules follow one another until the record ends; field 1 (the number
+//     of sub-rules) only sizes the progress and need not match them. Number fields may carry
+//     leading zeros ("01").
+//   - Writing:  `QString code = RegelSchreiben(regel);` The writer spells numbers without
+//     leading zeros and writes the real number of sub-rules into field 1; apart from that,
+//     RegelSchreiben(RegelLesen(t).regel) == t for every valid record t, and reading the
+//     written record gives the same rule. Texts lose TAB, CR and LF on the way out, so the
+//     writer never produces a record that cannot be read back.
 //   - A `TeilRegel` holds the fields of every action code; which of them count is decided by
 //     `code` and the predicates below (HatBereich, HatVonBis, ...). Fields of other codes keep
 //     their defaults and are neither written nor read.

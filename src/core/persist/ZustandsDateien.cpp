@@ -559,6 +559,16 @@ int FeldZahl(const QString &text)
     return alsInt(IniZahl(text));
 }
 
+int VorschauSekundenZahl(const QString &text)
+{
+    QString ziffern;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            ziffern += c;
+    const qint64 wert = IniZahl(ziffern);
+    return wert > std::numeric_limits<int>::max() ? 1 : int(wert);
+}
+
 QStringList LayoutUmwandeln(const QStringList &alt, const QStringList &sListe, const QStringList &vListe)
 {
     if (alt.value(0) != u"B" || alt.size() <= 16)

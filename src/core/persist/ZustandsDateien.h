@@ -123,6 +123,10 @@ int GrenzeWert(const QString &text, int maximum, int ersatz);
 QString GrenzeKlemmen(const QString &text, int maximum, int ersatz);
 // A number field read by IniZahl and kept inside the int range ("2x" reads 2).
 int FeldZahl(const QString &text);
+// The idle seconds of the automatic preview: the digits of the text as one number ("2x"
+// reads 2, no digit reads 0); a number beyond the int range reads 1, so a slip of the keyboard
+// gives a short wait instead of one that never ends.
+int VorschauSekundenZahl(const QString &text);
 
 // ---- layout line (entry 85)
 

@@ -5,6 +5,9 @@
 
 namespace rinolux {
 
+// The anchor that centres a dialog on the screen (no control is named so).
+inline const QString DialogBildschirm = QStringLiteral("*Bildschirm*");
+
 // The message dialogs as core code sees them. Kinds are the one-letter codes:
 // 'f' question, 't' question with partial yes, 'i' information, 'o' information with
 // photo, 'x' failure. Answers: 'j' yes, 't' yes without the problematic names, 'n' all else.
@@ -13,7 +16,8 @@ class Dialog
 public:
     virtual ~Dialog() = default;
 
-    // anker: objectName of the control the dialog is placed at; empty = the screen.
+    // anker: objectName of the control the dialog is placed at; DialogBildschirm: centred on
+    // the screen; empty, or a control that is not shown: at the mouse pointer.
     virtual QChar Dialog_Zeigen(QChar art, const QString &text, const QString &anker, bool breit) = 0;
 
     bool Dialog_Frage(const QString &text, const QString &anker = QString(), bool breit = false)
@@ -28,8 +32,8 @@ public:
     {
         Dialog_Zeigen(u'i', text, anker, breit);
     }
-    void Dialog_Foto(const QString &text) { Dialog_Zeigen(u'o', text, QString(), true); }
-    void Dialog_Fehler(const QString &text) { Dialog_Zeigen(u'x', text, QString(), false); }
+    void Dialog_Foto(const QString &text) { Dialog_Zeigen(u'o', text, DialogBildschirm, true); }
+    void Dialog_Fehler(const QString &text) { Dialog_Zeigen(u'x', text, DialogBildschirm, false); }
 };
 
 // For tests and headless runs: answers from a script (then 'n') and records every call.

@@ -1,4 +1,5 @@
-// The keyboard of the main window: one application-wide filter sees every key first.
+// The keyboard and the wheel of the main window: one application-wide filter sees every key
+// and every wheel turn first.
 #include "gui/app/Form_Anfang.h"
 
 #include "gui/app/sub_Fortschritt.h"
@@ -6,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QWheelEvent>
 
 namespace rinolux {
 
@@ -78,6 +80,14 @@ bool Taa::eventFilter(QObject *obj, QEvent *event)
         auto *w = qobject_cast<QWidget *>(obj);
         if (w && w->window() == this)
             return tasteVerarbeiten(obj, taste);
+    }
+    if (event->type() == QEvent::Wheel) {
+        // The current page may take the wheel before the control under the pointer does.
+        auto *w = qobject_cast<QWidget *>(obj);
+        Seite *seite = SeiteFuerTab(AktuelleSeite);
+        if (w && seite && (w == seite || seite->isAncestorOf(w)) &&
+            seite->Rad(static_cast<QWheelEvent *>(event)->angleDelta().y()))
+            return true;
     }
     return QMainWindow::eventFilter(obj, event);
 }

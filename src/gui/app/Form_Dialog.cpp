@@ -57,8 +57,8 @@ QWidget *SteuerelementSuchen(const QString &name)
     return nullptr;
 }
 
-Tdd::Tdd(QChar art, const QString &text, QWidget *anker, bool breit, const Einstellungen &einst, int infoNummer,
-         QWidget *parent)
+Tdd::Tdd(QChar art, const QString &text, DialogOrt ort, bool breit, const Einstellungen &einst,
+         int infoNummer, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("dd"));
@@ -123,8 +123,8 @@ Tdd::Tdd(QChar art, const QString &text, QWidget *anker, bool breit, const Einst
     const QPixmap bild = DialogBild(art, einst.DialogSymbole, infoNummer, devicePixelRatioF());
     int symbolBreite = bild.isNull() ? 0 : std::min(static_cast<int>(bild.width() / bild.devicePixelRatio()), 150);
     int symbolHoehe = bild.isNull() ? 0 : static_cast<int>(bild.height() / bild.devicePixelRatio());
-    if (y - 10 > symbolHoehe && symbolHoehe > 0)
-        symbolHoehe = y - 10;
+    // A text lower than the picture cuts it off; a taller text leaves it at its own height.
+    symbolHoehe = std::min(symbolHoehe, y - 10);
     if (y < 79) {
         symbolHoehe = 79;
         y = 89;
@@ -178,7 +178,7 @@ Tdd::Tdd(QChar art, const QString &text, QWidget *anker, bool breit, const Einst
     standard->setFocus();
 
     setFixedSize(textBreite + 20 + symbolBreite + 10, reihe + 40);
-    platzieren(anker);
+    platzieren(ort);
 }
 
 QPushButton *Tdd::schalter(const QString &name, const QString &text, const QColor &farbe, int dicke, const QRect &r)
@@ -191,9 +191,11 @@ QPushButton *Tdd::schalter(const QString &name, const QString &text, const QColo
     return s;
 }
 
-void Tdd::platzieren(QWidget *anker)
+void Tdd::platzieren(const DialogOrt &ort)
 {
-    QScreen *schirm = anker ? anker->screen() : QGuiApplication::screenAt(QCursor::pos());
+    QWidget *anker = ort.anker;
+    const QPoint zeiger = QCursor::pos();
+    QScreen *schirm = anker ? anker->screen() : QGuiApplication::screenAt(zeiger);
     if (!schirm)
         schirm = QGuiApplication::primaryScreen();
     if (!schirm)
@@ -211,9 +213,12 @@ void Tdd::platzieren(QWidget *anker)
         x = o.x() + anker->width() / 2;
         oben = o.y();
         unten = o.y() + anker->height();
-    } else {
+    } else if (ort.bildschirm) {
         x = schirm->geometry().center().x();
-        oben = unten = (schirm->geometry().height() + dh) / 2;
+        oben = unten = schirm->geometry().top() + (schirm->geometry().height() + dh) / 2;
+    } else {
+        x = zeiger.x();
+        oben = unten = zeiger.y();
     }
     int links = x - dw / 2;
     links = std::min(links, flaeche.right() + 1 - dw);
@@ -241,7 +246,10 @@ QChar FensterDialog::Dialog_Zeigen(QChar art, const QString &text, const QString
     QWidget *ankerFeld = SteuerelementSuchen(anker);
     const int infoNummer = art == u'i' ? NaechsteInfoNummer() : 1;
     QWidget *eltern = ankerFeld ? ankerFeld->window() : QApplication::activeWindow();
-    Tdd dd(art, text, ankerFeld, breit, m_einst, infoNummer, eltern);
+    const DialogOrt ort = ankerFeld                   ? DialogOrt(ankerFeld)
+                          : anker == DialogBildschirm ? DialogOrt::Bildschirm()
+                                                      : DialogOrt();
+    Tdd dd(art, text, ort, breit, m_einst, infoNummer, eltern);
     dd.raise();
     dd.exec();
     return dd.Antwort();

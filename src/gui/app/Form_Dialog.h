@@ -15,6 +15,22 @@ class QDialogButtonBox;
 
 namespace rinolux {
 
+// Where a message dialog stands: centred on a control (just above it, or below when there is
+// no room), centred on the screen, or, with neither, at the mouse pointer.
+struct DialogOrt
+{
+    DialogOrt(QWidget *steuerelement = nullptr) : anker(steuerelement) {}
+    static DialogOrt Bildschirm()
+    {
+        DialogOrt o;
+        o.bildschirm = true;
+        return o;
+    }
+
+    QWidget *anker = nullptr;
+    bool bildschirm = false;
+};
+
 // The message dialog "dd", built anew for every message: text blocks laid out in rows
 // and columns, a symbol, and the buttons of its kind.
 class Tdd final : public QDialog
@@ -23,9 +39,8 @@ class Tdd final : public QDialog
     Q_DISABLE_COPY_MOVE(Tdd)
 
 public:
-    // anker: the control the dialog is placed at; nullptr = centred on the screen.
     // infoNummer: which of the two information pictures to show (1 or 2).
-    Tdd(QChar art, const QString &text, QWidget *anker, bool breit, const Einstellungen &einst, int infoNummer,
+    Tdd(QChar art, const QString &text, DialogOrt ort, bool breit, const Einstellungen &einst, int infoNummer,
         QWidget *parent = nullptr);
 
     // 'j', 't' or 'n'.
@@ -34,7 +49,7 @@ public:
 
 private:
     QPushButton *schalter(const QString &name, const QString &text, const QColor &farbe, int dicke, const QRect &r);
-    void platzieren(QWidget *anker);
+    void platzieren(const DialogOrt &ort);
 
     QChar m_antwort = u'n';
     QList<QTextEdit *> m_bloecke;

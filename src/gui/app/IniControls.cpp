@@ -556,8 +556,8 @@ void EinstellungenAnwenden(Taa &aa)
     e.Sicherheitsfrage = angehakt(aa, QStringLiteral("CheSicherheitsfrage"), e.Sicherheitsfrage);
     e.LoeschenKopierenRueckgaengig =
         angehakt(aa, QStringLiteral("CheLKVRueck"), e.LoeschenKopierenRueckgaengig);
-    e.VorschauSekunden =
-        FeldZahl(feldText(aa, QStringLiteral("EdEVorschauSekunden"), QString::number(e.VorschauSekunden)));
+    e.VorschauSekunden = VorschauSekundenZahl(
+        feldText(aa, QStringLiteral("EdEVorschauSekunden"), QString::number(e.VorschauSekunden)));
     e.VorschauAnzahlBegrenzt = angehakt(aa, QStringLiteral("CheEVorschauAnzahl"), e.VorschauAnzahlBegrenzt);
     e.VorschauAnzahl =
         FeldZahl(feldText(aa, QStringLiteral("EdEVorschauAnzahl"), QString::number(e.VorschauAnzahl)));

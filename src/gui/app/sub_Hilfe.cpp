@@ -9,9 +9,13 @@
 #include "gui/pages/Seite.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QEnterEvent>
 #include <QHelpEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QStackedWidget>
@@ -19,6 +23,7 @@
 #include <QToolTip>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace rinolux {
@@ -79,6 +84,83 @@ void THilfeMarker::paintEvent(QPaintEvent *)
 }
 
 namespace {
+
+// While help is on, every tooltip of the program shows as soon as the pointer rests on its
+// control, not after the usual pause, and stays four minutes, as the markers' texts do: a user
+// led through the controls by the markers reads the controls' own texts the same way.
+class SofortTipps final : public QObject
+{
+public:
+    SofortTipps()
+    {
+        m_wecker.setSingleShot(true);
+        m_wecker.setInterval(0);
+        connect(&m_wecker, &QTimer::timeout, this, &SofortTipps::zeigen);
+        qApp->installEventFilter(this);
+    }
+    ~SofortTipps() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Enter:
+            // Enter events sent by hand carry no position.
+            if (objekt->isWidgetType()) {
+                const auto *rein = dynamic_cast<const QEnterEvent *>(event);
+                wecken(rein ? rein->globalPosition().toPoint() : QCursor::pos());
+            }
+            break;
+        case QEvent::MouseMove: {
+            auto *maus = static_cast<QMouseEvent *>(event);
+            if (objekt->isWidgetType() && maus->buttons() == Qt::NoButton)
+                wecken(maus->globalPosition().toPoint());
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            m_wecker.stop();
+            break;
+        case QEvent::ToolTip: {
+            // A control's own text; controls that show texts of their parts (lists, tabs)
+            // have none and answer themselves.
+            auto *w = qobject_cast<QWidget *>(objekt);
+            if (w && !w->toolTip().isEmpty()) {
+                QToolTip::showText(static_cast<QHelpEvent *>(event)->globalPos(), w->toolTip(), w, QRect(),
+                                   240000);
+                event->accept();
+                return true;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void wecken(QPoint global)
+    {
+        m_global = global;
+        m_wecker.start();
+    }
+
+    // What the application does after its pause, at once: the control under the pointer is
+    // asked for its text (and its parents, when it has none).
+    void zeigen()
+    {
+        QWidget *w = QApplication::widgetAt(m_global);
+        if (!w || !(w->isActiveWindow() || w->window()->testAttribute(Qt::WA_AlwaysShowToolTips)))
+            return;
+        QHelpEvent e(QEvent::ToolTip, w->mapFromGlobal(m_global), m_global);
+        QCoreApplication::sendEvent(w, &e);
+    }
+
+    QTimer m_wecker;
+    QPoint m_global;
+};
 
 class HilfeSteuerung final : public QObject
 {
@@ -154,8 +236,12 @@ public:
                 delete m;
             seite.clear();
         }
-        if (!an)
+        if (!an) {
+            m_tipps.reset();
             return;
+        }
+        if (!m_tipps)
+            m_tipps = std::make_unique<SofortTipps>();
         const HilfeNamen namen = namenLesen();
         for (int s = 1; s <= 4; ++s) {
             const QStringList texte = HilfeTexte(s, namen);
@@ -434,6 +520,7 @@ private:
     mutable QList<QWidget *> m_beobachtet;
     QTimer *m_planen = nullptr;
     QTimer *m_blinken = nullptr;
+    std::unique_ptr<SofortTipps> m_tipps;
     QPointer<THilfeMarker> m_blinkMarker;
     int m_blinkSchritte = 0;
 };

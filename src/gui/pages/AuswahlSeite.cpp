@@ -574,7 +574,7 @@ void TAuswahlSeite::leereLoeschen(const QString &pfad)
                           + ff + QStringLiteral("leer geworden") + ff
                           + QStringLiteral(" sind, sollen ebenfalls gelöscht werden.\r\n\r\nSoll das so gemacht "
                                            "werden?\r\n");
-    if (!Umgebung().Dialoge().Dialog_Frage(frage, QString(), true))
+    if (!Umgebung().Dialoge().Dialog_Frage(frage, DialogBildschirm, true))
         return;
     const QDateTime start = QDateTime::currentDateTime();
     Fortschritt &f = Umgebung().Fort();
@@ -585,7 +585,7 @@ void TAuswahlSeite::leereLoeschen(const QString &pfad)
     const LeereVErgebnis r = nxAdresseLoeschenLeereV(pfad, &f.Abbruch);
     f.FortAus(start);
     m_baum->Erneuern();
-    Umgebung().Dialoge().Dialog_Info(nxBaumLeereMeldung(r.geloescht, r.nichtGeloescht));
+    Umgebung().Dialoge().Dialog_Info(nxBaumLeereMeldung(r.geloescht, r.nichtGeloescht), DialogBildschirm);
 }
 
 void TAuswahlSeite::filterZeigen()

@@ -20,7 +20,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -203,7 +202,6 @@ void TEinstellungenSeite::Aufbauen()
     m_scroll->setPageStep(125);
     connect(m_scroll, &QScrollBar::valueChanged, this, [this] { sichtbarAnordnen(); });
     m_rechts->installEventFilter(this);
-    m_blatt->installEventFilter(this);
 
     auto *lv = new QVBoxLayout(m_links);
     lv->setContentsMargins(0, 0, 0, 0);
@@ -686,11 +684,8 @@ void TEinstellungenSeite::themenBauen()
 
     m_ende = new QLabel(QStringLiteral("  (Ende)"), m_blatt);
     m_ende->setAutoFillBackground(true);
-    for (Thema &t : m_themen) {
+    for (Thema &t : m_themen)
         t.hintergrund->lower();
-        // Only the topic's own texts move with the sheet; nothing inside takes the wheel.
-        t.panel->installEventFilter(this);
-    }
 }
 
 void TEinstellungenSeite::listeFuellen()
@@ -800,16 +795,23 @@ bool TEinstellungenSeite::eventFilter(QObject *objekt, QEvent *event)
 {
     if (objekt == m_rechts && event->type() == QEvent::Resize)
         blattAnordnen();
-    if (event->type() == QEvent::Wheel && m_scroll) {
-        // The wheel anywhere on the sheet moves it.
-        auto *rad = static_cast<QWheelEvent *>(event);
-        const int schritte = rad->angleDelta().y() / 120;
-        if (schritte != 0) {
-            m_scroll->setValue(m_scroll->value() - schritte * m_scroll->singleStep() * 3);
-            return true;
-        }
-    }
     return Seite::eventFilter(objekt, event);
+}
+
+bool TEinstellungenSeite::Rad(int winkel)
+{
+    if (!m_scroll)
+        return false;
+    // The wheel anywhere on the page moves the sheet, a large step per notch, and no control
+    // under the pointer (a combo box, a text field) takes it. Fine-grained wheels send parts
+    // of a notch; they add up.
+    m_rechts->setFocus(Qt::MouseFocusReason);
+    m_radRest += winkel;
+    const int rasten = m_radRest / 120;
+    m_radRest %= 120;
+    if (rasten != 0)
+        m_scroll->setValue(m_scroll->value() - rasten * m_scroll->pageStep());
+    return true;
 }
 
 void TEinstellungenSeite::grenzeVerlassen(QLineEdit *feld, int maximum)

@@ -33,6 +33,7 @@ public:
     QString Titel(int tab) const override;
     void Aufbauen() override;
     void Anpassen(int tab) override;
+    bool Rad(int winkel) override;
 
     // The caption other pages' messages refer to ("auf der Seite [Einstellungen]").
     static QString SeitenTitel();
@@ -110,6 +111,7 @@ private:
     TSchalterRahmen *m_beispiel = nullptr;
     QComboBox *m_coAuto = nullptr;
     int m_aktThema = 1;
+    int m_radRest = 0; // wheel angle short of a whole notch
     bool m_angelegt = false;
 };
 

@@ -17,6 +17,11 @@ bool Seite::Taste(int, Qt::KeyboardModifiers)
     return false;
 }
 
+bool Seite::Rad(int)
+{
+    return false;
+}
+
 void Seite::TabFarbeSetzen(const QColor &, const QColor &) {}
 
 void Seite::StatusSetzen(int, const QString &) {}

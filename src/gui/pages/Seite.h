@@ -49,6 +49,9 @@ public:
     virtual void Anpassen(int tab) { static_cast<void>(tab); }
     // A key the window did not use; true when the page took it.
     virtual bool Taste(int taste, Qt::KeyboardModifiers modifikatoren);
+    // A wheel turn over the page, before any control under the pointer sees it (angle in
+    // eighths of a degree, negative towards the user); true when the page took it.
+    virtual bool Rad(int winkel);
     // The page's colours follow the colour of its first tab.
     virtual void TabFarbeSetzen(const QColor &grund, const QColor &schrift);
     // Panel 0..2 of the status bar, on the page that has one.

@@ -182,13 +182,12 @@ INSTANTIATE_TEST_SUITE_P(
         SchlechtFall{"TabAmEnde", felder({"1", "114", "700", "H", "ENDE", ""}), RegelZustand::Kaputt, 6},
         SchlechtFall{"nurAnzahl", QStringLiteral("1"), RegelZustand::Kaputt, 1},
         SchlechtFall{"AnzahlKeineZahl", felder({"x", "114", "700", "H", "ENDE"}), RegelZustand::Kaputt, 1},
-        SchlechtFall{"AnzahlNull", felder({"0", "114", "700", "H", "ENDE"}), RegelZustand::Kaputt, 1},
-        SchlechtFall{"AnzahlPasstNicht", felder({"2", "114", "700", "H", "ENDE"}), RegelZustand::Kaputt, 1},
-        SchlechtFall{"fuehrendeNull",
-                     felder({"1", "221", "700", "01", "0", kVon, kBis, kTeil, "N", "g", "", "ENDE"}),
+        SchlechtFall{"AnzahlNegativ", felder({"-1", "114", "700", "H", "ENDE"}), RegelZustand::Kaputt, 1},
+        SchlechtFall{"ZahlMitPlus",
+                     felder({"1", "221", "700", "+1", "0", kVon, kBis, kTeil, "N", "g", "", "ENDE"}),
                      RegelZustand::Kaputt, 4},
-        SchlechtFall{"minusNull",
-                     felder({"1", "221", "700", "1", "0", "g", "1", "-0", "0", "", "", kBis, kTeil, "N", "g",
+        SchlechtFall{"NurMinus",
+                     felder({"1", "221", "700", "1", "0", "g", "1", "-", "0", "", "", kBis, kTeil, "N", "g",
                              "", "ENDE"}),
                      RegelZustand::Kaputt, 8},
         SchlechtFall{"NamensTeilZuGross",
@@ -226,6 +225,80 @@ INSTANTIATE_TEST_SUITE_P(
         SchlechtFall{"OrtUnbekannt", felder({"1", "274", "700", "Z", "f", "N", "ENDE"}), RegelZustand::Kaputt,
                      4},
         SchlechtFall{"CodeKeineZahl", felder({"1", "2x1", "700", "ENDE"}), RegelZustand::Kaputt, 2}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Records the writer would spell otherwise: field 1 names another number of sub-rules than
+// the record holds, or number fields carry leading zeros. They read by their structure and are
+// written back in the writer's spelling, which reads as the same rule.
+struct LeseFall
+{
+    const char *name;
+    QString code;
+    QString geschrieben;
+};
+
+void PrintTo(const LeseFall &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+class RegelLesbarTest : public ::testing::TestWithParam<LeseFall>
+{
+};
+
+TEST_P(RegelLesbarTest, WirdGelesenUndRichtigGeschrieben)
+{
+    const RegelLeseErgebnis r = RegelLesen(GetParam().code);
+    ASSERT_TRUE(r.gueltig()) << r.grund.toStdString() << " in Feld " << r.feld;
+    EXPECT_EQ(RegelSchreiben(r.regel), GetParam().geschrieben);
+    EXPECT_EQ(RegelLesen(GetParam().geschrieben).regel, r.regel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, RegelLesbarTest,
+    ::testing::Values(
+        LeseFall{"EinsNenntZweiTeile",
+                 felder({"1", "221",  "700", "1",   "0", kVon, kBis, kTeil, "N",   "g",
+                         "",  "ENDE", "208", "700", "0", "0",  kVon, kBis,  kTeil, "ENDE"}),
+                 felder({"2", "221",  "700", "1",   "0", kVon, kBis, kTeil, "N",   "g",
+                         "",  "ENDE", "208", "700", "0", "0",  kVon, kBis,  kTeil, "ENDE"})},
+        LeseFall{"EinsNenntDreiTeile",
+                 felder({"1", "114", "700", "H", "ENDE", "205", "700", "J", "N", "X", "X", "ENDE", "124",
+                         "700", "A", "ENDE"}),
+                 felder({"3", "114", "700", "H", "ENDE", "205", "700", "J", "N", "X", "X", "ENDE", "124",
+                         "700", "A", "ENDE"})},
+        LeseFall{"ZweiNenntEinenTeil", felder({"2", "114", "700", "H", "ENDE"}),
+                 felder({"1", "114", "700", "H", "ENDE"})},
+        LeseFall{"NullNenntEinenTeil", felder({"0", "114", "700", "H", "ENDE"}),
+                 felder({"1", "114", "700", "H", "ENDE"})},
+        LeseFall{"AnzahlMitNull", felder({"01", "114", "700", "H", "ENDE"}),
+                 felder({"1", "114", "700", "H", "ENDE"})},
+        LeseFall{"AnzahlMitVielenNullen", felder({"00000000000000000000001", "114", "700", "H", "ENDE"}),
+                 felder({"1", "114", "700", "H", "ENDE"})},
+        LeseFall{"CodeMitNull", felder({"1", "0205", "700", "J", "N", "X", "X", "ENDE"}),
+                 felder({"1", "205", "700", "J", "N", "X", "X", "ENDE"})},
+        LeseFall{"NamensTeilMitNull",
+                 felder({"1", "221", "700", "01", "00", kVon, kBis, kTeil, "N", "g", "", "ENDE"}),
+                 felder({"1", "221", "700", "1", "0", kVon, kBis, kTeil, "N", "g", "", "ENDE"})},
+        LeseFall{"StelleMitNullen",
+                 felder({"1", "221", "700", "1", "0", "g", "01", "-002", "09", "", "", kBis, kTeil, "N", "g",
+                         "", "ENDE"}),
+                 felder({"1", "221", "700", "1", "0", "g", "1", "-2", "9", "", "", kBis, kTeil, "N", "g", "",
+                         "ENDE"})},
+        LeseFall{"MinusNull",
+                 felder({"1", "221", "700", "1", "0", "g", "1", "-0", "0", "", "", kBis, kTeil, "N", "g", "",
+                         "ENDE"}),
+                 felder({"1", "221", "700", "1", "0", "g", "1", "0", "0", "", "", kBis, kTeil, "N", "g", "",
+                         "ENDE"})},
+        LeseFall{"ZeilenzahlMitNull", felder({"1", "209", "700", "2", "02", "a", "b", "ENDE"}),
+                 felder({"1", "209", "700", "2", "2", "a", "b", "ENDE"})},
+        LeseFall{"EinheitMitNull", felder({"1", "113", "700", "06", "-30", "ENDE"}),
+                 felder({"1", "113", "700", "6", "-30", "ENDE"})},
+        // Texts keep their zeros: only number fields are spelled anew.
+        LeseFall{
+            "TexteBehaltenNullen",
+            felder({"01", "213", "700", "0", "1", "1", kHin, "N", "N", "Nr", "007", "01", "", "N", "ENDE"}),
+            felder({"1", "213", "700", "0", "1", "1", kHin, "N", "N", "Nr", "007", "01", "", "N", "ENDE"})}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RegelCodeTest, SchreiberEntferntTabUndZeilenenden)

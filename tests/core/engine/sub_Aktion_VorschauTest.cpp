@@ -209,6 +209,77 @@ TEST(VorschauLaufTest, VeralteteRegelLeertDieListe)
     EXPECT_EQ(e.auswertung.text, QStringLiteral("Die Regel ist veraltet und kann nicht mehr verwendet werden."));
 }
 
+// A record is read by its structure: field 1 may name fewer sub-rules than it holds and numbers
+// may carry leading zeros; only a record that cannot be read is called outdated.
+struct LesbarFall
+{
+    const char *name;
+    QString code;
+    QStringList neueNamen; // empty: the list is emptied
+    QString auswertung;
+};
+
+void PrintTo(const LesbarFall &f, std::ostream *os)
+{
+    *os << f.name;
+}
+
+class VorschauLesbarTest : public ::testing::TestWithParam<LesbarFall>
+{
+};
+
+TEST_P(VorschauLesbarTest, RegelWirdAngewandtOderVeraltet)
+{
+    const ListenDaten a = auswahl({{QStringLiteral("/d/"), QStringLiteral("a b")}});
+    ListenDaten v(VZelle::Anzahl);
+    VorschauZeilenAufbauen(v, a, 221);
+    StillerFortschritt fort;
+    const VorschauLaufErgebnis e = Aktion_VorschauAnzeigen(v, a, GetParam().code, {}, fort);
+    QStringList neu;
+    for (int z = 1; z <= v.Anzahl(); ++z)
+        neu << v.Zelle(z, VZelle::NeuName);
+    EXPECT_EQ(neu, GetParam().neueNamen);
+    EXPECT_EQ(e.auswertung.text, GetParam().auswertung);
+}
+
+// The fields of a stored rule after field 1.
+QString rumpf(const QString &beschreibung)
+{
+    const QString code = standardRegel(beschreibung);
+    return code.mid(code.indexOf(u'\t'));
+}
+
+const QString kGross = QStringLiteral("Ändern: alle Buchstaben großmachen");
+const QString kAlleGeaendert = QStringLiteral("Alle 1 können geändert werden. ->");
+const QString kVeraltet = QStringLiteral("Die Regel ist veraltet und kann nicht mehr verwendet werden.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, VorschauLesbarTest,
+    ::testing::Values(
+        LesbarFall{"EinsNenntZweiTeile",
+                   QStringLiteral("1") + rumpf(kGross) + rumpf(kLeerzeichenZuUnterstrich),
+                   {QStringLiteral("A_B")},
+                   kAlleGeaendert},
+        LesbarFall{"ZweiNenntEinenTeil",
+                   QStringLiteral("2") + rumpf(kLeerzeichenZuUnterstrich),
+                   {QStringLiteral("a_b")},
+                   kAlleGeaendert},
+        LesbarFall{"FuehrendeNullen",
+                   QStringLiteral("01\t221\t700\t01\t0\tg\t01\t01\t0\t\t\tg\t1\t-01\t00\t\t\t06\t02\t1\t "
+                                  "\tN\tN\tw\t_\tENDE"),
+                   {QStringLiteral("a_b")},
+                   kAlleGeaendert},
+        LesbarFall{"NurAnzahl", QStringLiteral("1"), {}, kVeraltet},
+        LesbarFall{"FeldFehlt",
+                   QStringLiteral("1") + rumpf(kGross).chopped(QStringLiteral("\tENDE").size()),
+                   {},
+                   kVeraltet},
+        LesbarFall{"ZweiterTeilKaputt",
+                   QStringLiteral("2") + rumpf(kGross) + QStringLiteral("\t221\t700\tx\tENDE"),
+                   {},
+                   kVeraltet}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // Sub-rules over the whole name, for combining.
 Stellenangabe stelle(int art, qint64 anzahl)
 {

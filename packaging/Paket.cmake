@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a Release build directory (scripts/paket.sh).
 # Its library dependencies come from dpkg-shlibdeps; the Qt platform plugins are a
 # separate Debian package the window cannot start without.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package in build-paket/ (Release, Debian's build flags, no tests or
-# benchmarks), unpacks it into a scratch root and checks what it installs: desktop entry,
-# AppStream data, lintian, and the installed rinolux-regel.
+# benchmarks), unpacks it into a scratch root and checks what it installs: desktop entries,
+# the Nemo action, AppStream data, lintian, and the installed rinolux-regel.
 #
 #   scripts/paket.sh                 leaves build-paket/rinolux_<version>_<arch>.deb
 #   scripts/paket.sh --installieren  also installs the package into the system and purges it
@@ -24,12 +24,68 @@ deb="$(ls build-paket/rinolux_*.deb)"
 echo "== Paket: ${deb}"
 dpkg-deb --field "$deb"
 
+# A Nemo action is a key file; Nemo ignores it unless its [Nemo Action] group has Name, Exec,
+# Selection and Extensions (or Mimetypes). This checks that group and those four keys: each
+# present and not empty, comments and other groups not counted.
+nemo_aktion_pruefen() {
+  awk '
+    /^[[:space:]]*(#|$)/ { next }
+    /^\[.*\][[:space:]]*$/ {
+      gruppe = $0
+      sub(/^\[/, "", gruppe)
+      sub(/\][[:space:]]*$/, "", gruppe)
+      if (gruppe == "Nemo Action") gesehen = 1
+      next
+    }
+    gruppe == "Nemo Action" {
+      i = index($0, "=")
+      if (i == 0) next
+      schluessel = substr($0, 1, i - 1)
+      wert = substr($0, i + 1)
+      gsub(/^[[:space:]]+|[[:space:]]+$/, "", schluessel)
+      gsub(/^[[:space:]]+|[[:space:]]+$/, "", wert)
+      if (wert != "") da[schluessel] = 1
+    }
+    END {
+      if (!gesehen) {
+        print "!! " FILENAME ": Gruppe [Nemo Action] fehlt" > "/dev/stderr"
+        exit 1
+      }
+      n = split("Name Exec Selection Extensions", pflicht, " ")
+      for (k = 1; k <= n; k++) {
+        if (!(pflicht[k] in da)) {
+          print "!! " FILENAME ": Schlüssel " pflicht[k] " fehlt oder ist leer" > "/dev/stderr"
+          fehler = 1
+        }
+      }
+      exit fehler
+    }' "$1"
+}
+
+# The program an entry's Exec line starts must be one the package installs.
+exec_programm_pruefen() {
+  local programm
+  programm="$(sed -n 's/^Exec[[:space:]]*=[[:space:]]*//p' "$1" | head -n 1)"
+  programm="${programm%% *}"
+  if [ -z "$programm" ] || [ ! -x "$wurzel/usr/bin/$programm" ]; then
+    echo "!! $1: Exec startet kein Programm des Pakets (${programm:-leer})" >&2
+    exit 1
+  fi
+}
+
 wurzel="$(mktemp -d)"
 trap 'rm -rf "$wurzel"' EXIT
 dpkg -x "$deb" "$wurzel"
 
 echo "== desktop-file-validate"
-desktop-file-validate "$wurzel"/usr/share/applications/*.desktop
+desktop-file-validate "$wurzel"/usr/share/applications/*.desktop "$wurzel"/usr/share/Thunar/sendto/*.desktop
+echo "== Nemo-Aktion"
+for aktion in "$wurzel"/usr/share/nemo/actions/*.nemo_action; do
+  nemo_aktion_pruefen "$aktion"
+done
+for eintrag in "$wurzel"/usr/share/Thunar/sendto/*.desktop "$wurzel"/usr/share/nemo/actions/*.nemo_action; do
+  exec_programm_pruefen "$eintrag"
+done
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$wurzel"/usr/share/metainfo/*.metainfo.xml
 
@@ -45,7 +101,8 @@ grep -q -- "--rueckgaengig-liste" <<<"$hilfe"
 for datei in usr/bin/rinolux usr/share/icons/hicolor/scalable/apps/rinolux.svg \
   usr/share/icons/hicolor/48x48/apps/rinolux.png usr/share/man/de/man1/rinolux.1.gz \
   usr/share/man/man1/rinolux-regel.1.gz usr/share/bash-completion/completions/rinolux-regel \
-  usr/share/kio/servicemenus/de.rinolux.Rinolux.servicemenu.desktop; do
+  usr/share/kio/servicemenus/de.rinolux.Rinolux.servicemenu.desktop \
+  usr/share/Thunar/sendto/rinolux-thunar-sendto.desktop usr/share/nemo/actions/rinolux.nemo_action; do
   if [ ! -e "$wurzel/$datei" ]; then
     echo "!! Im Paket fehlt /${datei}" >&2
     exit 1

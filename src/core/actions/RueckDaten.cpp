@@ -336,6 +336,9 @@ bool verzeichnisGueltig(const QString &verz)
 
 bool wertGueltig(int code, const QString &wert)
 {
+    // A value is one line: what could not be written back as one is no value.
+    if (enthaeltZeilenTrenner(wert))
+        return false;
     switch (code) {
     case 301:
         return nameGueltig(wert);

@@ -94,17 +94,20 @@ RueckLadeStand Aktion_Vorschau_Rueck(const QString &pfad, const RueckIndexEintra
                 ++stand.uebersprungen;
                 continue;
             }
-            // The object may still stand under the name this record leaves.
-            RueckSpur spur = RueckSpurLesen(liste.Zelle(zeile, kRueckZelleSpur));
-            for (const QString &n : {liste.Zelle(zeile, kRueckZelleName), s.wert})
-                if (n != s.name && !spur.namen.contains(n))
-                    spur.namen.append(n);
-            spur.namen.removeAll(s.name);
-            if (s.identitaet.gueltig())
-                spur.identitaet = s.identitaet;
+            // The object may still stand under the name this record leaves (cell 7 is the
+            // trace only for names: for a creation it holds the stamp).
+            if (code == 301) {
+                RueckSpur spur = RueckSpurLesen(liste.Zelle(zeile, kRueckZelleSpur));
+                for (const QString &n : {liste.Zelle(zeile, kRueckZelleName), s.wert})
+                    if (n != s.name && !spur.namen.contains(n))
+                        spur.namen.append(n);
+                spur.namen.removeAll(s.name);
+                if (s.identitaet.gueltig())
+                    spur.identitaet = s.identitaet;
+                liste.ZelleSetzen(zeile, kRueckZelleSpur, RueckSpurText(spur));
+            }
             liste.ZelleSetzen(zeile, kRueckZellePfad, s.verzeichnis);
             liste.ZelleSetzen(zeile, kRueckZelleName, s.name);
-            liste.ZelleSetzen(zeile, kRueckZelleSpur, RueckSpurText(spur));
             liste.VerzSetzen(zeile, s.istVerzeichnis);
             continue;
         }

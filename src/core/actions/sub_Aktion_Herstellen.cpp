@@ -362,8 +362,12 @@ QString vorlaeufigAbtrennen(QString &wert)
 std::optional<Stempel> stempelLesen(QString wert, bool &ok)
 {
     ok = true;
+    // A temporary name names one object beside the final one: one whole name, nothing that
+    // would break the line-framed file.
+    const bool mitVorlaeufig = wert.startsWith(kHerstellVorlaeufig) || wert.contains(u" " + kHerstellVorlaeufig);
     const QString vorlaeufig = vorlaeufigAbtrennen(wert);
-    if (!vorlaeufig.isEmpty() && (vorlaeufig.contains(u'/') || vorlaeufig == u"." || vorlaeufig == u".."))
+    if (mitVorlaeufig && (vorlaeufig.isEmpty() || vorlaeufig.contains(u'/') || vorlaeufig == u"." ||
+                          vorlaeufig == u".." || zeilenTrenner(vorlaeufig)))
         ok = false;
     if (wert.isEmpty() && !vorlaeufig.isEmpty())
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QDate>
 #include <QTime>
 
@@ -308,6 +309,16 @@ QString nxZeitAbstand(DatumWert wert, DatumWert jetzt)
     }
     const qint64 ganz = std::isfinite(zahl) && zahl < 9e18 ? qint64(zahl) : 0;
     return vorsilbe + u' ' + QString::number(ganz) + u' ' + einheit;
+}
+
+qint64 nxUhrMs()
+{
+    static QElapsedTimer uhr = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return uhr.elapsed();
 }
 
 } // namespace rinolux

@@ -57,4 +57,8 @@ std::optional<DateiZeit> nxTextZuDateiZeit(const QString &text);
 QString nxZeitAbstand(DatumWert wert);
 QString nxZeitAbstand(DatumWert wert, DatumWert jetzt);
 
+// Milliseconds on a monotonic clock since its first call: the one clock of the window's
+// idle time and its progress pacing, which tests replace by their own.
+qint64 nxUhrMs();
+
 } // namespace rinolux

@@ -2,6 +2,7 @@
 
 #include "core/shell/Prozess.h"
 #include "core/util/nx_Debug.h"
+#include "core/util/nx_Zeit.h"
 #include "gui/app/AnwendungsTitel.h"
 #include "gui/app/Bilder.h"
 #include "gui/app/Form_Dialog.h"
@@ -30,7 +31,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTimer>
@@ -98,14 +98,7 @@ Taa::Taa(QWidget *parent)
     setMinimumSize(MindestBreite, MindestHoehe);
     EditMenueEinrichten();
     g_instanz = this;
-    m_uhr = [] {
-        static QElapsedTimer uhr = [] {
-            QElapsedTimer t;
-            t.start();
-            return t;
-        }();
-        return uhr.elapsed();
-    };
+    m_uhr = nxUhrMs;
     m_letzteEingabe = m_uhr();
     m_timerAutoVorschau = new QTimer(this);
     m_timerAutoVorschau->setObjectName(QStringLiteral("TimerAutoVorschau"));

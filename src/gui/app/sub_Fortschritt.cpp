@@ -2,12 +2,12 @@
 
 #include "core/shell/FortschrittRechnung.h"
 #include "core/util/nx_Debug.h"
+#include "core/util/nx_Zeit.h"
 #include "gui/app/AnwendungsTitel.h"
 #include "gui/app/Form_Dialog.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
@@ -71,14 +71,7 @@ TFortschrittPanel::TFortschrittPanel(QWidget *fenster) : QFrame(fenster), m_fens
     });
     connect(m_pause, &QPushButton::clicked, this, &TFortschrittPanel::pauseGedrueckt);
 
-    m_uhr = [] {
-        static QElapsedTimer uhr = [] {
-            QElapsedTimer t;
-            t.start();
-            return t;
-        }();
-        return uhr.elapsed();
-    };
+    m_uhr = nxUhrMs;
     balkenAnlegen();
     m_balkenBild->setPixmap(QPixmap::fromImage(m_balken));
     hide();

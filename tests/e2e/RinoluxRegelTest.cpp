@@ -253,7 +253,7 @@ protected:
         m_dir.dateienAnlegen({QStringLiteral("f/a b"), QStringLiteral("f/Urlaub  am See.txt"), QStringLiteral("f/bild9.png"),
                               QStringLiteral("f/Foto 001.JPG"), QStringLiteral("f/Ordner x/"),
                               QStringLiteral("f/Bücher äü.txt"), QStringLiteral("f/ChangeLog.gz"),
-                              QStringLiteral("f/changelog.gz"), QStringLiteral("f/Change_Log.gz"),
+                              QStringLiteral("f/changelog.gz"), QStringLiteral("f/change_log.gz"),
                               QStringLiteral("f/change log.gz")});
         // Fixed times (UTC for the run) so the time columns can be compared.
         const int r = QProcess::execute(QStringLiteral("touch"),

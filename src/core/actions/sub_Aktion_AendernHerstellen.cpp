@@ -804,9 +804,11 @@ void Lauf::herstellen()
         }
         ++m_erg.fehler1;
         m_erg.status[size_t(z)] = AStatus::Fehler;
-        m_fehler1.neu(QStringLiteral("> "), ziel, QStringLiteral("\r\n"), st.grund);
-        if (st.fehlendesStueck >= 0 && st.fehlendesStueck < a.stuecke.size())
-            m_fehler1.neu(QStringLiteral("> "), a.stuecke[st.fehlendesStueck], QStringLiteral("\r\n"));
+        // The reason goes beside the piece that could not be read where that was the cause.
+        const bool stueck = st.fehlendesStueck >= 0 && st.fehlendesStueck < a.stuecke.size();
+        m_fehler1.neu(QStringLiteral("> "), ziel, QStringLiteral("\r\n"), stueck ? QString() : st.grund);
+        if (stueck)
+            m_fehler1.neu(QStringLiteral("> "), a.stuecke[st.fehlendesStueck], QStringLiteral("\r\n"), st.grund);
     }
     // The joining script only beside a complete set of parts.
     if (teil && m_einst.TeilenSkript && alle >= 1 && !m_erg.abgebrochen && !m_erg.rueckFehler) {

@@ -15,6 +15,8 @@ PAKETE=(
   # Qt's own texts in German; the program icon's PNG sizes; a private session bus for the
   # single-window test
   qt6-translations-l10n librsvg2-bin dbus-daemon
+  # a FAT image for the test of letter-case folding on a real vfat directory
+  dosfstools
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PAKETE+=(clang-14 libclang-rt-14-dev llvm-14)

@@ -154,14 +154,15 @@ QList<Fall> faelle()
              QStringLiteral("Alle 3 können geändert werden. ->\n"),
          0},
         // Two existing files that differ in case only keep their names: no duplicates; a
-        // name that changes into another row's name, in whatever case, is one.
+        // name that changes into another row's name is one. (Whether a change into another
+        // row's name in other letter case is one depends on the directory's file system.)
         {"BehalteneNamenNichtDoppelt",
          {QStringLiteral("--regel"), QStringLiteral("Ändern: alle Leerzeichen durch _ ersetzen"),
-          QStringLiteral("ChangeLog.gz"), QStringLiteral("changelog.gz"), QStringLiteral("Change_Log.gz"),
+          QStringLiteral("ChangeLog.gz"), QStringLiteral("changelog.gz"), QStringLiteral("change_log.gz"),
           QStringLiteral("change log.gz")},
          zeile("ChangeLog.gz", "ChangeLog.gz", "keine Veränderung") +
              zeile("changelog.gz", "changelog.gz", "keine Veränderung") +
-             zeile("Change_Log.gz", "Change_Log.gz", "neuer Name doppelt") +
+             zeile("change_log.gz", "change_log.gz", "neuer Name doppelt") +
              zeile("change log.gz", "change_log.gz", "neuer Name doppelt") +
              QStringLiteral("Nur 2 können geändert werden. 2 sind fehlerhaft. ->\n"),
          0},
@@ -252,7 +253,7 @@ protected:
         m_dir.dateienAnlegen({QStringLiteral("f/a b"), QStringLiteral("f/Urlaub  am See.txt"), QStringLiteral("f/bild9.png"),
                               QStringLiteral("f/Foto 001.JPG"), QStringLiteral("f/Ordner x/"),
                               QStringLiteral("f/Bücher äü.txt"), QStringLiteral("f/ChangeLog.gz"),
-                              QStringLiteral("f/changelog.gz"), QStringLiteral("f/Change_Log.gz"),
+                              QStringLiteral("f/changelog.gz"), QStringLiteral("f/change_log.gz"),
                               QStringLiteral("f/change log.gz")});
         // Fixed times (UTC for the run) so the time columns can be compared.
         const int r = QProcess::execute(QStringLiteral("touch"),

@@ -111,7 +111,11 @@ ListenUmbenennenErgebnis Aktion_ListenUmbenennen(ListenDaten &auswahl, int zeile
         static_cast<void>(plattform::dateiLoeschen(rueckPfad));
         ListenUmbenennenErgebnis e;
         e.art = ListenUmbenennenErgebnis::Art::Fehlgeschlagen;
-        e.meldung = ListenUmbenennenFrage(r.text());
+        // The object with the system's reason beside it, as every report names it.
+        const QString grund = r.grund();
+        e.meldung = ListenUmbenennenFrage(grund.isEmpty() ? r.text()
+                                                          : QStringLiteral("> ") + d + alt + QStringLiteral(" (") +
+                                                                grund + u')');
         nxDebugZeile(QStringLiteral("Aktion_ListenUmbenennen: ") + r.text());
         return e;
     }

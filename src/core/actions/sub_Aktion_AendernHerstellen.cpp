@@ -154,15 +154,17 @@ private:
     QHash<QString, Verz> m_verz;
 };
 
-// Collects the first few paths of one kind for a message.
+// Collects the first few paths of one kind for a message, each with the system's reason
+// beside it where there is one.
 struct Liste
 {
     qint64 anzahl = 0;
     QString text;
-    void neu(const QString &vorne, const QString &pfad, const QString &hinten)
+    void neu(const QString &vorne, const QString &pfad, const QString &hinten, const QString &grund = {})
     {
         if (++anzahl <= kListenGrenze)
-            text += vorne + DialogMaskieren(pfad) + hinten;
+            text += vorne + DialogMaskieren(pfad) +
+                    (grund.isEmpty() ? QString() : QStringLiteral(" (") + DialogMaskieren(grund) + u')') + hinten;
     }
 };
 
@@ -802,9 +804,11 @@ void Lauf::herstellen()
         }
         ++m_erg.fehler1;
         m_erg.status[size_t(z)] = AStatus::Fehler;
-        m_fehler1.neu(QStringLiteral("> "), ziel, QStringLiteral("\r\n"));
-        if (st.fehlendesStueck >= 0 && st.fehlendesStueck < a.stuecke.size())
-            m_fehler1.neu(QStringLiteral("> "), a.stuecke[st.fehlendesStueck], QStringLiteral("\r\n"));
+        // The reason goes beside the piece that could not be read where that was the cause.
+        const bool stueck = st.fehlendesStueck >= 0 && st.fehlendesStueck < a.stuecke.size();
+        m_fehler1.neu(QStringLiteral("> "), ziel, QStringLiteral("\r\n"), stueck ? QString() : st.grund);
+        if (stueck)
+            m_fehler1.neu(QStringLiteral("> "), a.stuecke[st.fehlendesStueck], QStringLiteral("\r\n"), st.grund);
     }
     // The joining script only beside a complete set of parts.
     if (teil && m_einst.TeilenSkript && alle >= 1 && !m_erg.abgebrochen && !m_erg.rueckFehler) {
@@ -938,7 +942,8 @@ void Lauf::zurueckAufAlt(int z)
     const Zeile &r = m_zeilen[size_t(z)];
     const QString &d = m_umwegVerz[size_t(z)];
     const QString temp = d + m_umwegAnfang[size_t(z)] + r.n;
-    if (plattform::umbenennen(temp, d + r.o, m_versteckt)) {
+    const Ergebnis zurueck = plattform::umbenennen(temp, d + r.o, m_versteckt);
+    if (zurueck) {
         m_erg.status[size_t(z)] = AStatus::Frei;
         --m_erg.erledigt1;
         if (r.verz) {
@@ -948,7 +953,7 @@ void Lauf::zurueckAufAlt(int z)
         }
     } else {
         ++m_erg.fehler2;
-        m_fehler2.neu(QStringLiteral("> "), temp, QStringLiteral("\r\n"));
+        m_fehler2.neu(QStringLiteral("> "), temp, QStringLiteral("\r\n"), zurueck.grund());
         m_erg.status[size_t(z)] = AStatus::Fehler;
     }
 }
@@ -1009,9 +1014,10 @@ void Lauf::namenAendern()
             const QString neu = r.d + (umweg ? m_umwegAnfang[size_t(z)] + r.n : r.n);
             // A row that keeps its name has nothing to rename (its object exists: checked above).
             const bool gleich = !umweg && neu == alt;
-            if (!gleich && !plattform::umbenennen(alt, neu, m_versteckt)) {
+            const Ergebnis umbenannt = gleich ? Ergebnis::Ok() : plattform::umbenennen(alt, neu, m_versteckt);
+            if (!umbenannt) {
                 ++m_erg.fehler1;
-                m_fehler1.neu(QStringLiteral("> "), alt, QStringLiteral("\r\n"));
+                m_fehler1.neu(QStringLiteral("> "), alt, QStringLiteral("\r\n"), umbenannt.grund());
                 st = AStatus::Fehler;
                 if (m_rueck)
                     m_rueck->verwerfen(m_satz[size_t(z)]);
@@ -1101,7 +1107,11 @@ void Lauf::zweitePhase()
             const Zeile &r = m_zeilen[size_t(z)];
             const QString &d = m_umwegVerz[size_t(z)];
             const QString temp = m_umwegAnfang[size_t(z)] + r.n;
-            if (!zurueck[size_t(z)] && plattform::umbenennen(d + temp, d + r.n, m_versteckt)) {
+            // Why the final name could not be reached, for the report.
+            Ergebnis endName = Ergebnis::Fehler(0, QString());
+            if (!zurueck[size_t(z)])
+                endName = plattform::umbenennen(d + temp, d + r.n, m_versteckt);
+            if (endName) {
                 ++m_erg.erledigt2;
                 m_erg.status[size_t(z)] = AStatus::UmwegErledigt;
                 if (r.verz) {
@@ -1122,7 +1132,8 @@ void Lauf::zweitePhase()
                     continue;
                 }
             }
-            if (plattform::umbenennen(d + temp, d + r.o, m_versteckt)) {
+            const Ergebnis altName = plattform::umbenennen(d + temp, d + r.o, m_versteckt);
+            if (altName) {
                 // Back where it was: nothing of this row is done, and the finished file
                 // leaves it out.
                 if (m_rueck) {
@@ -1137,14 +1148,14 @@ void Lauf::zweitePhase()
                 }
                 if (!m_erg.abgebrochen) {
                     ++m_erg.fehler1;
-                    m_fehler1.neu(QStringLiteral("> "), d + r.o, QStringLiteral("\r\n"));
+                    m_fehler1.neu(QStringLiteral("> "), d + r.o, QStringLiteral("\r\n"), endName.grund());
                 }
                 continue;
             }
             if (m_rueck)
                 m_rueck->verwerfen(m_satz2[size_t(z)]);
             ++m_erg.fehler2;
-            m_fehler2.neu(QStringLiteral("> "), d + temp, QStringLiteral("\r\n"));
+            m_fehler2.neu(QStringLiteral("> "), d + temp, QStringLiteral("\r\n"), altName.grund());
         }
     }
 }
@@ -1222,10 +1233,10 @@ void Lauf::werteSetzen()
                     m_rueck->verwerfen(m_satz[size_t(m_reihe[size_t(rest)])]);
                 break;
             }
-            if (!v.setzen()) {
+            if (const Ergebnis gesetzt = v.setzen(); !gesetzt) {
                 ++m_erg.fehler1;
                 m_fehler1.neu(QStringLiteral("> "), m_zeilen[size_t(z)].d + m_zeilen[size_t(z)].o,
-                              QStringLiteral("\r\n"));
+                              QStringLiteral("\r\n"), gesetzt.grund());
                 m_erg.status[size_t(z)] = AStatus::Fehler;
                 if (m_rueck)
                     m_rueck->verwerfen(m_satz[size_t(z)]);
@@ -1258,7 +1269,7 @@ void Lauf::erstellteLoeschen()
             if (st.art == RueckLoeschArt::Veraendert)
                 m_veraendert.neu(QStringLiteral("> "), pfad, QStringLiteral("\r\n"));
             else
-                m_fehler1.neu(QStringLiteral("> "), pfad, QStringLiteral("\r\n"));
+                m_fehler1.neu(QStringLiteral("> "), pfad, QStringLiteral("\r\n"), st.grund);
             m_erg.status[size_t(z)] = AStatus::Fehler;
             continue;
         }

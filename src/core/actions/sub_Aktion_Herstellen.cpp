@@ -107,6 +107,7 @@ HerstellStand Aktion_HerstellenEinzeln(const HerstellAuftrag &a, RueckSchreiber 
     const QString ziel = verz + a.zielName;
     const auto fehler = [&](const Ergebnis &e) {
         s.text = e.text();
+        s.grund = e.grund();
         s.abgebrochen = e.fehlerNummer() == ECANCELED;
         return s;
     };
@@ -478,7 +479,8 @@ LoeschPlan loeschPlan(const QString &pfad, bool verzeichnis, const QString &wert
         // A created object that is not there any more leaves nothing to undo.
         if (e.ergebnis().fehlerNummer() == ENOENT)
             return stand(RueckLoeschArt::NichtNoetig);
-        return stand(RueckLoeschArt::Fehler, e.ergebnis().text());
+        p.stand = RueckLoeschStand{RueckLoeschArt::Fehler, e.ergebnis().text(), e.ergebnis().grund()};
+        return p;
     }
     return stand(RueckLoeschArt::Veraendert, nameAnzeige(pfad) + QStringLiteral(": seit dem Herstellen verändert"));
 }
@@ -519,11 +521,11 @@ RueckLoeschStand Aktion_HerstellenZuruecknehmen(const QString &pfad, bool verzei
         // Something was put into it since: it is not what was made any more.
         if (r.fehlerNummer() == ENOTEMPTY || r.fehlerNummer() == EEXIST)
             return veraendert();
-        return RueckLoeschStand{RueckLoeschArt::Fehler, r.text()};
+        return RueckLoeschStand{RueckLoeschArt::Fehler, r.text(), r.grund()};
     }
     const Ergebnis r = plattform::fuerImmerLoeschen(p.pfad, p.objekt.identitaet);
     if (!r)
-        return RueckLoeschStand{RueckLoeschArt::Fehler, r.text()};
+        return RueckLoeschStand{RueckLoeschArt::Fehler, r.text(), r.grund()};
     return p.stand;
 }
 

@@ -58,6 +58,7 @@ struct HerstellStand
     bool abgebrochen = false;  // cancelled while data was written: nothing is left of it
     bool rueckFehler = false;  // the record could not be written: the object is removed again
     QString text;              // why not
+    QString grund;             // the system's reason alone (Ergebnis::grund), may be empty
     int fehlendesStueck = -1;  // Verbunden: index in stuecke of the piece that could not be read
     bool verzeichnis = false;  // kind of the object made (also for its record)
     plattform::Eintrag objekt; // ok: the object as read right after it was made
@@ -103,6 +104,7 @@ struct RueckLoeschStand
 {
     RueckLoeschArt art = RueckLoeschArt::Fehler;
     QString text;
+    QString grund; // Fehler: the system's reason alone, for a report that names the object
 };
 // Undoes one 309 record: removes the object at pfad only while it is what the record says:
 // of the recorded kind, and with a stamp the same object, a file also of the same size and

@@ -21,15 +21,17 @@ namespace {
 
 constexpr int kListenGrenze = 5;
 
-// Collects the first few paths of one kind for a message.
+// Collects the first few paths of one kind for a message, each with the system's reason
+// beside it where there is one.
 struct Liste
 {
     qint64 anzahl = 0;
     QString text;
-    void neu(const QString &vorne, const QString &pfad, const QString &hinten)
+    void neu(const QString &vorne, const QString &pfad, const QString &hinten, const QString &grund = {})
     {
         if (++anzahl <= kListenGrenze)
-            text += vorne + DialogMaskieren(nameAnzeige(pfad)) + hinten;
+            text += vorne + DialogMaskieren(nameAnzeige(pfad)) +
+                    (grund.isEmpty() ? QString() : QStringLiteral(" (") + DialogMaskieren(grund) + u')') + hinten;
     }
     QString mitRest() const
     {
@@ -312,14 +314,20 @@ bool Lauf::pruefen()
         }
     }
 
-    // Rows that would meet at one target: grouped by target directory and name with
-    // letter case ignored, so the warning also covers names that differ in case only.
+    // Rows that would meet at one target: grouped by target directory and name, with letter
+    // case ignored where the target directory's file system folds it, so the warning there
+    // also covers names that differ in case only.
     if (kopieOderVerschieben()) {
         QHash<QString, std::vector<int>> gruppen;
+        QHash<QString, bool> faltet; // per target directory, asked once
         for (int z = 1; z <= n; ++z) {
             const Zeile &r = m_zeilen[size_t(z)];
-            if (r.inVerz == 0 && m_erg.status[size_t(z)] != LStatus::Abgewiesen)
-                gruppen[r.zielV + r.n.toCaseFolded()].push_back(z);
+            if (r.inVerz != 0 || m_erg.status[size_t(z)] == LStatus::Abgewiesen)
+                continue;
+            auto f = faltet.constFind(r.zielV);
+            if (f == faltet.cend())
+                f = faltet.insert(r.zielV, plattform::faltetGrossKlein(r.zielV));
+            gruppen[r.zielV + (*f ? r.n.toCaseFolded() : r.n)].push_back(z);
         }
         std::vector<std::vector<int>> mehrfach;
         for (auto it = gruppen.cbegin(); it != gruppen.cend(); ++it)
@@ -493,7 +501,7 @@ void Lauf::arbeiten()
                 m_rueck->verwerfen(h);
             ++m_erg.fehler;
             m_erg.status[size_t(z)] = LStatus::Fehler;
-            m_fehler.neu(QStringLiteral("> "), r.quelle(), QStringLiteral("\r\n"));
+            m_fehler.neu(QStringLiteral("> "), r.quelle(), QStringLiteral("\r\n"), e.grund());
             nxDebugZeile(QStringLiteral("Fehler beim Löschen/Kopieren/Verschieben: ") + r.quelle() +
                          QStringLiteral(" (") + e.text() + u')');
         }

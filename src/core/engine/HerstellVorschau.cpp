@@ -388,7 +388,9 @@ HerstellVorschauErgebnis HerstellVorschau(ListenDaten &vliste, const ListenDaten
     }
     std::vector<char> doppelt(size_t(n) + 1, 0);
     {
-        const QList<bool> d = VorschauDoppelteMarkieren(pfade, namen);
+        VorschauFaltenJeVerzeichnis falten;
+        const QList<bool> d =
+            VorschauDoppelteMarkieren(pfade, namen, {}, [&](qsizetype i) { return falten(pfade[i]); });
         for (size_t i = 0; i < mitNamen.size(); ++i)
             doppelt[size_t(mitNamen[i])] = d[qsizetype(i)] ? 1 : 0;
     }

@@ -1,6 +1,8 @@
 #include "core/engine/VorschauPruefung.h"
 
 #include "core/engine/RegelCode.h"
+#include "core/platform/Plattform.h"
+#include "core/util/PfadText.h"
 #include "core/util/nx_Adresse.h"
 #include "core/util/nx_Format.h"
 
@@ -147,20 +149,44 @@ bool verkettetGleich(QStringView a1, QStringView a2, QStringView b1, QStringView
 
 } // namespace
 
+bool VorschauFaltenJeVerzeichnis::operator()(const QString &verzeichnis)
+{
+    const auto it = m_text.constFind(verzeichnis);
+    if (it != m_text.cend())
+        return *it;
+    const bool f = plattform::faltetGrossKlein(verzeichnis);
+    m_text.insert(verzeichnis, f);
+    return f;
+}
+
+bool VorschauFaltenJeVerzeichnis::operator()(QByteArrayView verzeichnis)
+{
+    if (!m_letzte.isNull() && verzeichnis.data() == m_letzte.data() && verzeichnis.size() == m_letzte.size())
+        return m_letzteFaltet;
+    const QByteArray schluessel = verzeichnis.toByteArray();
+    auto it = m_bytes.constFind(schluessel);
+    if (it == m_bytes.cend())
+        it = m_bytes.insert(schluessel, plattform::faltetGrossKlein(ausUtf8MitEinzelnen(verzeichnis)));
+    m_letzte = verzeichnis;
+    m_letzteFaltet = *it;
+    return *it;
+}
+
 QList<bool> VorschauDoppelteMarkieren(const QStringList &neuePfade, const QStringList &neueNamen,
-                                      const QList<bool> &behalten)
+                                      const QList<bool> &behalten, const VorschauFaltet &faltet)
 {
     return VorschauDoppelteMarkieren(
         std::min(neuePfade.size(), neueNamen.size()), [&](qsizetype i) { return QStringView(neuePfade[i]); },
         [&](qsizetype i) { return QStringView(neueNamen[i]); },
-        [&](qsizetype i) { return i < behalten.size() && behalten[i]; });
+        [&](qsizetype i) { return i < behalten.size() && behalten[i]; }, faltet);
 }
 
 namespace {
 
 // Paths and names as views of one kind (UTF-16 or UTF-8): both give the same rows.
 template <class Pfad, class Name, class Behaelt>
-QList<bool> doppelteMarkieren(qsizetype n, const Pfad &neuerPfad, const Name &neuerName, const Behaelt &behaelt)
+QList<bool> doppelteMarkieren(qsizetype n, const Pfad &neuerPfad, const Name &neuerName, const Behaelt &behaelt,
+                              const VorschauFaltet &faltet)
 {
     QList<bool> doppelt(n, false);
     // Rows are grouped by the hash of their folded key and compared exactly within a group,
@@ -236,14 +262,23 @@ QList<bool> doppelteMarkieren(qsizetype n, const Pfad &neuerPfad, const Name &ne
         for (std::vector<qsizetype> &k : klassen) {
             if (k.size() < 2)
                 continue;
-            // A row that gets a new name collides with every row of its folded key. Rows that
-            // all keep their names are objects that already stand side by side ("ChangeLog.gz"
-            // and "changelog.gz" on a case-sensitive file system): only an exact repeat is one.
-            if (!std::all_of(k.cbegin(), k.cend(), behaelt)) {
-                for (const qsizetype x : k)
+            // Where the target directory folds letter case, a row that gets a new name collides
+            // with every row of its folded key there. Rows that all keep their names are objects
+            // that already stand side by side ("ChangeLog.gz" and "changelog.gz" on a
+            // case-sensitive file system): only an exact repeat is one, as it is everywhere on
+            // a file system that keeps the two apart.
+            std::vector<qsizetype> faltend;
+            bool einerAendert = false;
+            for (const qsizetype x : k)
+                if (!faltet || faltet(x)) {
+                    faltend.push_back(x);
+                    einerAendert = einerAendert || !behaelt(x);
+                }
+            if (faltend.size() >= 2 && einerAendert)
+                for (const qsizetype x : faltend)
                     doppelt[x] = true;
+            if (faltend.size() == k.size() && einerAendert)
                 continue;
-            }
             const auto exakt = [&](qsizetype x, qsizetype y) {
                 const int p = neuerPfad(x).compare(neuerPfad(y));
                 return p != 0 ? p < 0 : neuerName(x) < neuerName(y);
@@ -264,16 +299,18 @@ QList<bool> doppelteMarkieren(qsizetype n, const Pfad &neuerPfad, const Name &ne
 } // namespace
 
 QList<bool> VorschauDoppelteMarkieren(qsizetype n, const VorschauZeilenText &neuerPfad,
-                                      const VorschauZeilenText &neuerName, const std::function<bool(qsizetype)> &behaelt)
+                                      const VorschauZeilenText &neuerName, const std::function<bool(qsizetype)> &behaelt,
+                                      const VorschauFaltet &faltet)
 {
-    return doppelteMarkieren(n, neuerPfad, neuerName, behaelt);
+    return doppelteMarkieren(n, neuerPfad, neuerName, behaelt, faltet);
 }
 
 QList<bool> VorschauDoppelteMarkierenUtf8(qsizetype n, const VorschauZeilenBytes &neuerPfad,
                                           const VorschauZeilenBytes &neuerName,
-                                          const std::function<bool(qsizetype)> &behaelt)
+                                          const std::function<bool(qsizetype)> &behaelt,
+                                          const VorschauFaltet &faltet)
 {
-    return doppelteMarkieren(n, neuerPfad, neuerName, behaelt);
+    return doppelteMarkieren(n, neuerPfad, neuerName, behaelt, faltet);
 }
 
 PruefErgebnis VorschauNamenPruefen(const NamensPruefungEingabe &e)

@@ -4,6 +4,9 @@
 // name check of one row, the summary text and the error navigation. They work on plain
 // values so the preview run, the command-line program and tests share one definition.
 
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -33,24 +36,47 @@ QString PlatzhalterErsetzen(const QString &regelCode, const QList<Platzhalter> &
 
 // Folds A-Z to a-z only; every other character is compared exactly (so Ä and ä differ).
 QString VorschauSchluesselFalten(const QString &text);
-// For every row whether another row has the same new path and name (folded). Rows are
-// grouped by their key, so three equal rows are all marked wherever they stand.
-// behalten[i]: row i keeps its present path and name exactly. Two rows that both keep
-// theirs are compared exactly, since they are two objects that already exist side by side;
-// wherever at least one of the two changes, letter case is folded. Empty: every row changes.
+// Whether row i's target directory folds letter case (plattform::faltetGrossKlein, kept per
+// directory by the caller). Asked only for rows whose folded key another row shares. Empty:
+// every directory folds.
+using VorschauFaltet = std::function<bool(qsizetype)>;
+// plattform::faltetGrossKlein for the directories of one run, each asked once. Rows of a
+// listing share one directory text, so the one asked last is answered without a lookup.
+class VorschauFaltenJeVerzeichnis final
+{
+public:
+    bool operator()(const QString &verzeichnis);
+    // A directory as UTF-8 (lone surrogates in their three-byte form).
+    bool operator()(QByteArrayView verzeichnis);
+
+private:
+    QHash<QString, bool> m_text;
+    QHash<QByteArray, bool> m_bytes;
+    QByteArrayView m_letzte;
+    bool m_letzteFaltet = true;
+};
+
+// For every row whether another row has the same new path and name. Rows are grouped by
+// their key, so three equal rows are all marked wherever they stand. behalten[i]: row i
+// keeps its present path and name exactly. Two rows that both keep theirs are compared
+// exactly, since they are two objects that already exist side by side; where at least one
+// of the two changes and both target directories fold letter case, it is folded; anywhere
+// else the names are compared exactly. Empty behalten: every row changes.
 QList<bool> VorschauDoppelteMarkieren(const QStringList &neuePfade, const QStringList &neueNamen,
-                                      const QList<bool> &behalten = {});
+                                      const QList<bool> &behalten = {}, const VorschauFaltet &faltet = {});
 // The same for n rows read through functions, so a caller need not gather every path and
 // name into lists of their own: row i's new path and name, and whether it keeps them.
 using VorschauZeilenText = std::function<QStringView(qsizetype)>;
 QList<bool> VorschauDoppelteMarkieren(qsizetype n, const VorschauZeilenText &neuerPfad,
-                                      const VorschauZeilenText &neuerName, const std::function<bool(qsizetype)> &behaelt);
+                                      const VorschauZeilenText &neuerName, const std::function<bool(qsizetype)> &behaelt,
+                                      const VorschauFaltet &faltet = {});
 // The same on texts kept as UTF-8 (lone surrogates in their three-byte form), as a list's
 // cells hold them: letter case of A-Z folded the same way, no text decoded.
 using VorschauZeilenBytes = std::function<QByteArrayView(qsizetype)>;
 QList<bool> VorschauDoppelteMarkierenUtf8(qsizetype n, const VorschauZeilenBytes &neuerPfad,
                                           const VorschauZeilenBytes &neuerName,
-                                          const std::function<bool(qsizetype)> &behaelt);
+                                          const std::function<bool(qsizetype)> &behaelt,
+                                          const VorschauFaltet &faltet = {});
 
 // --- name check ---------------------------------------------------------------------------
 

@@ -524,11 +524,13 @@ VorschauLaufErgebnis Aktion_VorschauAnzeigen(ListenDaten &vliste, const ListenDa
         // carries a rule error, which overrides this check.
         const ZeilenPfade &neuePfade = pfade;
         QList<bool> doppelt;
+        VorschauFaltenJeVerzeichnis falten;
         if (namenRegel) // on the list's bytes: no name decoded
             doppelt = VorschauDoppelteMarkierenUtf8(
                 n, [&](qsizetype i) { return vliste.ZelleUtf8(int(i) + 1, VZelle::Pfad); },
                 [&](qsizetype i) { return vliste.ZelleUtf8(int(i) + 1, VZelle::NeuName); },
-                [&](qsizetype i) { return !geaendert[size_t(i)]; });
+                [&](qsizetype i) { return !geaendert[size_t(i)]; },
+                [&](qsizetype i) { return falten(vliste.ZelleUtf8(int(i) + 1, VZelle::Pfad)); });
         FortSchritte pruefSchritte(fort, n);
         NamensPruefungEingabe e;
         QString neuWert, jetztWert; // cells of the attribute and time checks, decoded in place

@@ -13,6 +13,8 @@ using namespace intern;
 Ergebnis attributeSetzen(const QString &pfad, quint32 attribute)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(pfad); !verweigert)
+        return verweigert;
     if (attribute & (AttrSystem | AttrArchiv | AttrKomprimiert))
         return Ergebnis::NichtMoeglich();
     const QString p = pfadOhneEnde(pfad);
@@ -46,6 +48,8 @@ Ergebnis attributeSetzen(const QString &pfad, quint32 attribute)
 Ergebnis zeitSetzen(const QString &pfad, QChar buchstabe, const DateiZeit &zeit)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(pfad); !verweigert)
+        return verweigert;
     if (buchstabe == u'h')
         return Ergebnis::NichtMoeglich();
     if ((buchstabe != u'a' && buchstabe != u'z') || !zeit.gueltig || zeit.nanosekunden < 0
@@ -61,6 +65,8 @@ Ergebnis zeitSetzen(const QString &pfad, QChar buchstabe, const DateiZeit &zeit)
 Ergebnis verzeichnisAnlegen(const QString &pfad)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(pfad); !verweigert)
+        return verweigert;
     if (::mkdir(nativ(pfad).constData(), 0777) != 0)
         return ErgebnisAusErrno(errno, pfad);
     return Ergebnis::Ok();
@@ -69,6 +75,8 @@ Ergebnis verzeichnisAnlegen(const QString &pfad)
 Ergebnis leeresVerzeichnisEntfernen(const QString &pfad)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(pfad); !verweigert)
+        return verweigert;
     if (::rmdir(nativ(pfad).constData()) != 0)
         return ErgebnisAusErrno(errno, pfad);
     return Ergebnis::Ok();
@@ -77,6 +85,8 @@ Ergebnis leeresVerzeichnisEntfernen(const QString &pfad)
 Ergebnis leereDateiAnlegen(const QString &pfad)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(pfad); !verweigert)
+        return verweigert;
     if (pfad.endsWith(u'/')) // names a directory, never a file
         return ErgebnisAusErrno(EISDIR, pfad);
     Fd fd(::open(nativ(pfad).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));

@@ -96,6 +96,8 @@ Ergebnis dateiTeilKopieren(const QString &quelle, qint64 von, qint64 laenge, con
                            const DatenFortschritt &fort)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(quelle, ziel); !verweigert)
+        return verweigert;
     if (von < 0 || laenge < 0)
         return ErgebnisAusErrno(EINVAL, ziel);
     const QByteArray q = nativ(quelle);
@@ -120,6 +122,8 @@ Ergebnis dateienVerbinden(const QStringList &quellen, const QString &ziel, const
                           int *fehlendeQuelle)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(ziel); !verweigert)
+        return verweigert;
     if (fehlendeQuelle)
         *fehlendeQuelle = -1;
     NeueDatei aus(nativ(ziel));

@@ -170,6 +170,16 @@ bool nahtSchreibFehler(qint64 &kurz, int &fehler)
     return true;
 }
 
+Ergebnis nahtVerweigert(const QString &pfad, const QString &ziel)
+{
+    const NahtStand &n = nahtStand();
+    if (!n.an.load(std::memory_order_relaxed) || n.naht.fehlerBeiPfad == 0)
+        return Ergebnis::Ok();
+    const QString wo = pfadOhneEnde(n.naht.fehlerPfad);
+    const bool trifft = wo.isEmpty() || pfadOhneEnde(pfad) == wo || (!ziel.isEmpty() && pfadOhneEnde(ziel) == wo);
+    return trifft ? ErgebnisAusErrno(n.naht.fehlerBeiPfad, pfad) : Ergebnis::Ok();
+}
+
 void nachtragMelden(const QString &wo, const Ergebnis &nachtrag)
 {
     if (!nachtrag.ok())
@@ -186,7 +196,7 @@ void testNahtSetzen(const TestNaht &naht)
     n.naht = naht;
     n.schritte = 0;
     n.schreibvorgaenge = 0;
-    n.an = naht.endeNachSchritt > 0 || naht.schreibFehlerBei > 0;
+    n.an = naht.endeNachSchritt > 0 || naht.schreibFehlerBei > 0 || naht.fehlerBeiPfad != 0;
 }
 
 qint64 testSchritte() { return intern::nahtStand().schritte; }

@@ -477,6 +477,8 @@ QStringList kopiertesLoeschen(const std::vector<Stand> &kopiert)
 Ergebnis kopieren(const QString &quelle, const QString &ziel, bool ueberschreiben)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(quelle, ziel); !verweigert)
+        return verweigert;
     const QString q = pfadOhneEnde(quelle), z = pfadOhneEnde(ziel);
     if (zielInQuelle(z, q))
         return Ergebnis::Fehler(EINVAL, ziel + QStringLiteral(": Ziel liegt in der Quelle"));
@@ -490,6 +492,8 @@ Ergebnis kopieren(const QString &quelle, const QString &ziel, bool ueberschreibe
 Ergebnis neuKopieren(const QString &quelle, const QString &ziel, const DatenFortschritt &fort)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(quelle, ziel); !verweigert)
+        return verweigert;
     const QString q = pfadOhneEnde(quelle), z = pfadOhneEnde(ziel);
     const QByteArray nq = nativ(q), nz = nativ(z);
     struct stat sq;
@@ -510,6 +514,8 @@ Ergebnis neuKopieren(const QString &quelle, const QString &ziel, const DatenFort
 Ergebnis verschieben(const QString &quelle, const QString &ziel)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(quelle, ziel); !verweigert)
+        return verweigert;
     const QString q = pfadOhneEnde(quelle), z = pfadOhneEnde(ziel);
     Ergebnis r = umbenennen(q, z);
     if (r.ok() || r.fehlerNummer() != EXDEV)

@@ -6,8 +6,14 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 namespace rinolux::plattform {
 
@@ -122,5 +128,67 @@ QString laufwerkDateisystem(const QString &pfad)
     const QStorageInfo info(pfadOhneEnde(pfad));
     return info.isValid() ? QString::fromLatin1(info.fileSystemType()).trimmed() : QString();
 }
+
+namespace {
+
+std::atomic<GrossKleinNaht> &grossKleinNaht()
+{
+    static std::atomic<GrossKleinNaht> n{GrossKleinNaht::Echt};
+    return n;
+}
+
+#ifndef FS_CASEFOLD_FL
+#define FS_CASEFOLD_FL 0x40000000
+#endif
+
+// statfs f_type values of the file systems that keep names differing in letter case apart.
+constexpr unsigned long kExt = 0xEF53;        // ext2, ext3, ext4
+constexpr unsigned long kF2fs = 0xF2F52010;
+constexpr unsigned long kTrennend[] = {
+    0x9123683E, // btrfs
+    0x58465342, // xfs
+    0x01021994, // tmpfs
+    0x2FC12FC1, // zfs
+    0x794C7630, // overlay
+    0x73717368, // squashfs
+    0x00009660, // iso9660
+    0xE0F5E1E2, // erofs
+};
+
+} // namespace
+
+bool faltetGrossKlein(const QString &verzeichnis)
+{
+    switch (grossKleinNaht().load(std::memory_order_relaxed)) {
+    case GrossKleinNaht::ImmerFalten: return true;
+    case GrossKleinNaht::NieFalten: return false;
+    case GrossKleinNaht::Echt: break;
+    }
+    // A directory still to be made lies where its nearest existing parent lies.
+    QString p = pfadOhneEnde(verzeichnis);
+    struct statfs sf;
+    while (::statfs(nativ(p).constData(), &sf) != 0) {
+        if ((errno != ENOENT && errno != ENOTDIR) || p == u"/" || p == u"." || p.isEmpty())
+            return true;
+        p = pfadOhneEnde(pfadEltern(p));
+    }
+    const unsigned long typ = static_cast<unsigned long>(sf.f_type) & 0xFFFFFFFFUL;
+    if (typ == kExt || typ == kF2fs) {
+        // Case folding is a flag of each directory there.
+        Fd fd(::open(nativ(p).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!fd.offen())
+            return true;
+        int flags = 0;
+        if (::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) != 0)
+            return true;
+        return (flags & FS_CASEFOLD_FL) != 0;
+    }
+    for (const unsigned long t : kTrennend)
+        if (typ == t)
+            return false;
+    return true;
+}
+
+void testGrossKleinSetzen(GrossKleinNaht naht) { grossKleinNaht().store(naht, std::memory_order_relaxed); }
 
 } // namespace rinolux::plattform

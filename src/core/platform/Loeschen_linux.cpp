@@ -93,6 +93,8 @@ Ergebnis nichtAufgeraeumtFehler(const QString &pfad)
 Ergebnis fuerImmerLoeschen(const QString &pfad, const Identitaet &erwartet)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(pfad); !verweigert)
+        return verweigert;
     if (!pfadAufgeraeumt(pfad))
         return nichtAufgeraeumtFehler(pfad);
     const QString p = pfadOhneEnde(pfad);
@@ -105,6 +107,8 @@ Ergebnis fuerImmerLoeschen(const QString &pfad, const Identitaet &erwartet)
 Ergebnis inPapierkorb(const QString &pfad, const Identitaet &erwartet)
 {
     const intern::NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(pfad); !verweigert)
+        return verweigert;
     if (!pfadAufgeraeumt(pfad) || pfad == u"/")
         return nichtAufgeraeumtFehler(pfad);
     const QString p = pfadOhneEnde(pfad);

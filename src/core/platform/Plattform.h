@@ -256,6 +256,15 @@ QStringList laufwerke();
 QStringList netzLaufwerke();
 // Mount point (with trailing "/") of the file system that holds pfad.
 QString einhaengepunkt(const QString &pfad);
+// Whether the directory's file system takes names that differ only in letter case for one
+// name (vfat, exfat, ntfs, SMB, an ext4 or f2fs directory with the case-folding flag). A
+// file system known to tell them apart (ext2/3/4, f2fs, btrfs, xfs, tmpfs, zfs, overlay,
+// squashfs, iso9660, erofs) answers false; any other, and a directory that cannot be
+// looked at, true: taking two names for one is the safe side. A directory that does not
+// exist yet is answered by its nearest existing parent, whose flag it will inherit. Costs a
+// statfs and an ioctl: callers keep the answer per directory for a run.
+bool faltetGrossKlein(const QString &verzeichnis);
+
 // Label and type name of that file system (empty when unknown).
 QString laufwerkBezeichnung(const QString &pfad);
 QString laufwerkDateisystem(const QString &pfad);
@@ -279,6 +288,11 @@ struct TestNaht
     qint64 schreibFehlerBei = 0;
     int schreibFehler = 0;
     qint64 kurzBytes = 0;
+    // A change whose object or target is fehlerPfad (a trailing "/" does not matter; empty:
+    // every change) fails with the errno fehlerBeiPfad before anything is touched, as the
+    // system would refuse it: for reports of refusals a root process never meets.
+    QString fehlerPfad;
+    int fehlerBeiPfad = 0;
 };
 // The exit status of a process the seam ended.
 inline constexpr int kNahtEndeStatus = 77;
@@ -286,6 +300,10 @@ void testNahtSetzen(const TestNaht &naht);
 // Steps and piece writes counted since the seam was set.
 qint64 testSchritte();
 qint64 testSchreibvorgaenge();
+
+// Test seam, process-wide: the answer of faltetGrossKlein for every directory, or the real one.
+enum class GrossKleinNaht { Echt, ImmerFalten, NieFalten };
+void testGrossKleinSetzen(GrossKleinNaht naht);
 
 // Desktop integration. The window layer installs its implementation at start-up; without
 // one (headless programs, core tests) these calls are NichtMoeglich.

@@ -149,6 +149,8 @@ ErgebnisWert<qint64> datenKopieren(int ein, qint64 von, qint64 laenge, int aus, 
 // nahtSchreibFehler tells a piece write whether it is the one to fail, and how.
 void nahtSchritt();
 bool nahtSchreibFehler(qint64 &kurz, int &fehler);
+// The refusal the seam gives a change of pfad (or to ziel), Ok when it gives none.
+Ergebnis nahtVerweigert(const QString &pfad, const QString &ziel = {});
 // Counts its step when it goes, after the change it guards returned.
 struct NahtSchritt
 {

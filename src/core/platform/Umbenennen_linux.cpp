@@ -160,6 +160,8 @@ Ergebnis umbenennenRoh(const QByteArray &a, const QByteArray &n, const QString &
 Ergebnis umbenennen(const QString &alt, const QString &neu)
 {
     const NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(alt, neu); !verweigert)
+        return verweigert;
     const QString a = pfadOhneEnde(alt), n = pfadOhneEnde(neu);
     Ergebnis r = umbenennenRoh(nativ(a), nativ(n), alt);
     if (r.ok())
@@ -170,6 +172,8 @@ Ergebnis umbenennen(const QString &alt, const QString &neu)
 Ergebnis umbenennen(const QString &alt, const QString &neu, VersteckteListen &listen)
 {
     const NahtSchritt naht;
+    if (Ergebnis verweigert = intern::nahtVerweigert(alt, neu); !verweigert)
+        return verweigert;
     const QString a = pfadOhneEnde(alt), n = pfadOhneEnde(neu);
     Ergebnis r = umbenennenRoh(nativ(a), nativ(n), alt);
     if (r.ok())

@@ -8,8 +8,8 @@ QString FehlerText(int fehlerNummer)
 {
     switch (fehlerNummer) {
     case ENOENT: return QStringLiteral("Datei oder Verzeichnis nicht gefunden");
-    case EACCES:
-    case EPERM: return QStringLiteral("Zugriff verweigert");
+    case EACCES: return QStringLiteral("Zugriff verweigert");
+    case EPERM: return QStringLiteral("Operation nicht erlaubt");
     case EEXIST: return QStringLiteral("Name schon vorhanden");
     case ENOSPC:
     case EDQUOT: return QStringLiteral("Kein Speicherplatz mehr frei");
@@ -21,6 +21,15 @@ QString FehlerText(int fehlerNummer)
     case EIO: return QStringLiteral("Ein-/Ausgabefehler");
     default: return QStringLiteral("Systemfehler ") + QString::number(fehlerNummer);
     }
+}
+
+QString Ergebnis::grund() const
+{
+    if (m_art == Art::NichtMoeglich)
+        return m_text;
+    if (m_art == Art::Fehler && m_fehlerNummer != 0)
+        return FehlerText(m_fehlerNummer);
+    return QString();
 }
 
 Ergebnis ErgebnisAusErrno(int fehlerNummer, const QString &was)

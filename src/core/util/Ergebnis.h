@@ -29,6 +29,10 @@ public:
     bool nichtMoeglich() const { return m_art == Art::NichtMoeglich; }
     int fehlerNummer() const { return m_fehlerNummer; }
     const QString &text() const { return m_text; }
+    // Just the system's reason, for a report that names the object itself: the German
+    // errno text, the text of NichtMoeglich, empty when there is none (Ok, or a failure
+    // without a system error).
+    QString grund() const;
 
 private:
     Ergebnis(Art art, int nummer, QString text) : m_art(art), m_fehlerNummer(nummer), m_text(std::move(text)) {}

@@ -4,6 +4,7 @@
 #include "core/actions/sub_Aktion_Danach.h"
 #include "core/platform/Plattform.h"
 #include "core/shell/Dialog.h"
+#include "core/shell/DialogText.h"
 #include "core/shell/Einstellungen.h"
 #include "core/shell/Fortschritt.h"
 #include "core/shell/Prozess.h"
@@ -362,6 +363,68 @@ TEST_F(AendernHerstellen, TeilweiseFehlgeschlagenesRueckgaengigBehaeltDieOffenen
     EXPECT_EQ(rest.Zelle(1, kRueckZelleNeuName), QStringLiteral("b"));
     EXPECT_EQ(tmp.dateiLesen(QStringLiteral("a")), "a");
     EXPECT_EQ(tmp.dateiLesen(QStringLiteral("c")), "c");
+}
+
+// A refused rename names its object with the system's reason, in the carry-out and in its
+// undo, and the list of possible reasons still follows.
+TEST_F(AendernHerstellen, BerichtNenntDenGrundDesSystems)
+{
+    for (const GrundFall &f : grundFaelle()) {
+        SCOPED_TRACE(f.text.toStdString());
+        unter = QStringLiteral("g") + QString::number(f.nummer) + u'/';
+        anlegen({"a", "b"});
+        AusfuehrErgebnis e;
+        {
+            const Verweigert nein(wurzel() + QStringLiteral("a"), f.nummer);
+            e = ausfuehren(zeilen({{"", "a", "a1"}, {"", "b", "b1"}}));
+        }
+        EXPECT_EQ(e.fehler1, 1);
+        EXPECT_EQ(e.erledigt1, 1);
+        EXPECT_TRUE(e.bericht.contains(QStringLiteral("> ") + wurzel() + QStringLiteral("a (") + f.text +
+                                       QStringLiteral(")\r\n")))
+            << e.bericht.toStdString();
+        EXPECT_TRUE(e.bericht.contains(Fehler_MoeglicheGruende()));
+        EXPECT_EQ(tmp.dateiLesen(unter + QStringLiteral("a")), (unter + QStringLiteral("a")).toUtf8());
+
+        AusfuehrErgebnis r;
+        {
+            const Verweigert nein(wurzel() + QStringLiteral("b1"), f.nummer);
+            r = rueckgaengig(301);
+        }
+        EXPECT_EQ(r.fehler1, 1);
+        EXPECT_TRUE(r.bericht.contains(QStringLiteral("> ") + wurzel() + QStringLiteral("b1 (") + f.text +
+                                       QStringLiteral(")\r\n")))
+            << r.bericht.toStdString();
+        EXPECT_TRUE(r.bericht.contains(Fehler_MoeglicheGruende()));
+        EXPECT_EQ(tmp.dateiLesen(unter + QStringLiteral("b1")), (unter + QStringLiteral("b")).toUtf8());
+    }
+}
+
+// Attributes and times that cannot be set name the object with the reason too.
+TEST_F(AendernHerstellen, WerteSetzenNenntDenGrund)
+{
+    anlegen({"a", "b"});
+    for (const AktionsCode code : {AktionsCode(205), AktionsCode(111)}) {
+        SCOPED_TRACE(code);
+        arbeitsListenBauen(zeilen({{"", "a", ""}, {"", "b", ""}}), vliste, aliste);
+        for (int z = 1; z <= 2; ++z)
+            vliste.ZelleSetzen(z, code == 205 ? VZelle::NeuAttribute : VZelle::NeuZeit,
+                               code == 205 ? QStringLiteral("1") : QStringLiteral("20200102_030405_006_4"));
+        AusfuehrAuftrag auftrag;
+        auftrag.arbeit = &vliste;
+        auftrag.auswahl = &aliste;
+        auftrag.code = code;
+        auftrag.rueckAnlegen = aufzeichnen(std::make_shared<Aufzeichnung>());
+        SkriptDialog d;
+        StillerFortschritt fort;
+        const Verweigert nein(tmp.pfad(QStringLiteral("b")), EPERM);
+        const AusfuehrErgebnis e = Aktion_AendernHerstellen(auftrag, einst, fort, d, *index);
+        EXPECT_EQ(e.erledigt1, 1);
+        EXPECT_EQ(e.fehler1, 1);
+        EXPECT_TRUE(e.bericht.contains(QStringLiteral("> ") + tmp.pfad(QStringLiteral("b")) +
+                                       QStringLiteral(" (Operation nicht erlaubt)\r\n")))
+            << e.bericht.toStdString();
+    }
 }
 
 TEST_F(AendernHerstellen, PruefenOhneProblemeMeldetEsUndAendertNichts)

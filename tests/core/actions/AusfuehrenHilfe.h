@@ -7,6 +7,7 @@
 #include "core/actions/RueckListe.h"
 #include "core/actions/sub_Aktion_AendernHerstellen.h"
 #include "core/engine/sub_Aktion_Vorschau.h"
+#include "core/platform/Plattform.h"
 #include "core/selection/sub_Auswahl.h"
 #include "core/shell/ListenDaten.h"
 #include "core/shell/Prozess.h"
@@ -20,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace rinolux::test {
@@ -180,6 +182,38 @@ inline RueckAnlegen aufzeichnen(std::shared_ptr<Aufzeichnung> a, qint64 fehlerAb
         return std::unique_ptr<RueckSchreiber>(
             std::make_unique<AufzeichnenderSchreiber>(a, std::move(weiter), fehlerAb));
     };
+}
+
+// While it lives, the system refuses every change of pfad (or to pfad) with the errno
+// fehler: the refusals a root process never meets.
+class Verweigert final
+{
+public:
+    Verweigert(const QString &pfad, int fehler)
+    {
+        plattform::TestNaht naht;
+        naht.fehlerPfad = pfad;
+        naht.fehlerBeiPfad = fehler;
+        plattform::testNahtSetzen(naht);
+    }
+    ~Verweigert() { plattform::testNahtSetzen({}); }
+    Verweigert(const Verweigert &) = delete;
+    Verweigert &operator=(const Verweigert &) = delete;
+};
+
+// Refusals and the reason a report must give beside the object.
+struct GrundFall
+{
+    int nummer;
+    QString text;
+};
+inline std::vector<GrundFall> grundFaelle()
+{
+    return {{EPERM, QStringLiteral("Operation nicht erlaubt")},
+            {EACCES, QStringLiteral("Zugriff verweigert")},
+            {ENOSPC, QStringLiteral("Kein Speicherplatz mehr frei")},
+            {EROFS, QStringLiteral("Nur-Lese-Dateisystem")},
+            {ELOOP, QStringLiteral("Systemfehler ") + QString::number(ELOOP)}};
 }
 
 // A test that writes undo files: its own data directory with an empty undo index.

@@ -5,6 +5,7 @@
 
 #include "core/engine/HerstellVorschau.h"
 #include "core/shell/Dialog.h"
+#include "core/shell/DialogText.h"
 #include "core/shell/Einstellungen.h"
 #include "core/shell/Fortschritt.h"
 #include "core/util/nx_Adresse.h"
@@ -288,6 +289,45 @@ TEST_F(HerstellenAblauf, GeaenderteErstellteDateiBleibtBeimRueckgaengig)
     EXPECT_EQ(tmp->dateiLesen(QStringLiteral("bleibt.txt")), QByteArray("seitdem beschrieben"));
     EXPECT_EQ(r.fehlerGesamt(), 1);
     EXPECT_TRUE(r.bericht.contains(QStringLiteral("bleibt.txt"))) << r.bericht.toStdString();
+}
+
+// An object the system refuses to make, or to remove again in the undo, is named with the
+// system's reason.
+TEST_F(HerstellenAblauf, BerichtNenntDenGrundDesSystems)
+{
+    for (const GrundFall &f : grundFaelle()) {
+        SCOPED_TRACE(f.text.toStdString());
+        neuesVerzeichnis();
+        TeilRegel t = regel(282, HerstOrt::Pfad, wurzel());
+        t.liste.zeilen = {QStringLiteral("nein.txt"), QStringLiteral("ja.txt")};
+        ASSERT_TRUE(vorschau(t).auswertung.aktionFrei);
+        AusfuehrErgebnis e;
+        {
+            const Verweigert nein(wurzel() + QStringLiteral("nein.txt"), f.nummer);
+            e = ausfuehren(282);
+        }
+        EXPECT_EQ(e.erledigt1, 1);
+        EXPECT_EQ(e.fehler1, 1);
+        EXPECT_TRUE(e.bericht.contains(QStringLiteral("> ") + wurzel() + QStringLiteral("nein.txt (") + f.text +
+                                       QStringLiteral(")\r\n")))
+            << e.bericht.toStdString();
+        EXPECT_TRUE(e.bericht.contains(Fehler_MoeglicheGruende()));
+        EXPECT_FALSE(QFile::exists(wurzel() + QStringLiteral("nein.txt")));
+        // Nothing is left under a temporary name.
+        EXPECT_EQ(QDir(wurzel()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("ja.txt")});
+
+        AusfuehrErgebnis r;
+        {
+            const Verweigert nein(wurzel() + QStringLiteral("ja.txt"), f.nummer);
+            r = rueckgaengig();
+        }
+        EXPECT_EQ(r.fehler1, 1);
+        EXPECT_TRUE(r.bericht.contains(QStringLiteral("> ") + wurzel() + QStringLiteral("ja.txt (") + f.text +
+                                       QStringLiteral(")\r\n")))
+            << r.bericht.toStdString();
+        EXPECT_TRUE(QFile::exists(wurzel() + QStringLiteral("ja.txt")));
+    }
 }
 
 TEST_F(HerstellenAblauf, SkriptSetztDieTeileWiederZusammen)

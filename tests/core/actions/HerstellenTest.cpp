@@ -270,6 +270,7 @@ TEST(Herstellen, VerbindenInGruppen)
         Aktion_HerstellenEinzeln(auftrag(HerstellArt::Verbunden, v, u"T3"_s, {}, mitLuecke), nullptr);
     EXPECT_FALSE(s.ok);
     EXPECT_EQ(s.fehlendesStueck, 1);
+    EXPECT_EQ(s.grund, u"Datei oder Verzeichnis nicht gefunden"_s);
     EXPECT_FALSE(plattform::vorhanden(v + u"T3"_s));
 }
 

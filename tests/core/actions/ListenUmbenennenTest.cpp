@@ -166,6 +166,29 @@ TEST_F(ListenUmbenennen, DieFehlerFrageNenntDenGrundUndDieZwischenablage)
     EXPECT_TRUE(t.endsWith(QStringLiteral("\r\n\r\n") + kAblage));
 }
 
+// A rename the system refuses names the object with the system's reason, and nothing is
+// recorded.
+TEST_F(ListenUmbenennen, VerweigertesUmbenennenNenntDenGrund)
+{
+    anlegen({"a.txt"});
+    for (const GrundFall &f : grundFaelle()) {
+        SCOPED_TRACE(f.text.toStdString());
+        liste({{QString(), "a.txt"}});
+        ListenUmbenennenErgebnis e;
+        {
+            const Verweigert nein(tmp.pfad(QStringLiteral("a.txt")), f.nummer);
+            e = Aktion_ListenUmbenennen(aliste, 1, QStringLiteral("b.txt"), einst, *index);
+        }
+        EXPECT_EQ(e.art, Art::Fehlgeschlagen);
+        EXPECT_TRUE(e.meldung.contains(QStringLiteral("> ") + tmp.pfad(QStringLiteral("a.txt")) + QStringLiteral(" (") +
+                                       f.text + u')'))
+            << e.meldung.toStdString();
+        EXPECT_TRUE(e.meldung.endsWith(kAblage));
+        EXPECT_EQ(tmp.dateiLesen(QStringLiteral("a.txt")), QByteArray("a.txt"));
+        EXPECT_EQ(index->anzahl(), 0);
+    }
+}
+
 TEST_F(ListenUmbenennen, EinVerzeichnisNimmtDieEintraegeDarinMit)
 {
     anlegen({"u/x.txt", ".versteckt"});

@@ -4,6 +4,7 @@
 #include "core/actions/sub_Aktion_LoeschenKopieren.h"
 #include "core/platform/Plattform.h"
 #include "core/shell/Dialog.h"
+#include "core/shell/DialogText.h"
 #include "core/shell/Einstellungen.h"
 #include "core/shell/Fortschritt.h"
 #include "core/shell/Prozess.h"
@@ -204,6 +205,32 @@ TEST_F(LoeschenKopieren, PapierkorbOhnePlatzLaesstDasObjektStehenUndMeldetEs)
     EXPECT_EQ(lliste.Anzahl(), 1);
 }
 
+// An object the system refuses to delete, copy or move is named with the system's reason,
+// above the list of possible reasons; it stays where it was.
+TEST_F(LoeschenKopieren, FehlerNenntDenGrundDesSystems)
+{
+    TestVerzeichnis ziel;
+    for (const LKModus modus : {LKModus::Papierkorb, LKModus::FuerImmer, LKModus::Kopieren, LKModus::Verschieben}) {
+        for (const GrundFall &f : grundFaelle()) {
+            SCOPED_TRACE(f.text.toStdString() + " Art " + std::to_string(int(modus)));
+            const QString name = u"f"_s + QString::number(int(modus)) + u'_' + QString::number(f.nummer);
+            tv.dateiSchreiben(name, "Inhalt");
+            auswaehlen({tv.pfad(name)});
+            LKErgebnis e;
+            {
+                const Verweigert nein(tv.pfad(name), f.nummer);
+                e = ausfuehren(modus, ziel.pfad());
+            }
+            EXPECT_EQ(e.fehler, 1);
+            EXPECT_TRUE(e.bericht.contains(u"> "_s + tv.pfad(name) + u" ("_s + f.text + u")\r\n"_s))
+                << e.bericht.toStdString();
+            EXPECT_TRUE(e.bericht.contains(Fehler_MoeglicheGruende()));
+            EXPECT_EQ(tv.dateiLesen(name), QByteArray("Inhalt"));
+            EXPECT_FALSE(istDa(ziel.pfad(name)));
+        }
+    }
+}
+
 TEST_F(LoeschenKopieren, FehlendeDateiWirdVorherGemeldet)
 {
     tv.dateiSchreiben(u"da.txt"_s, "x");
@@ -311,6 +338,38 @@ TEST_F(LoeschenKopieren, GleicheNamenAusZweiVerzeichnissen)
                                                   "gespeichert werden:\r\n> n.txt"_s));
     EXPECT_FALSE(istDa(tv.pfad(u"ziel/n.txt"_s)));
     EXPECT_TRUE(istDa(tv.pfad(u"ziel/frei.txt"_s)));
+}
+
+// Names that differ only in letter case meet at one target only where the target
+// directory's file system folds letter case.
+TEST_F(LoeschenKopieren, GrossKleinMehrfachNurWoDasZielFaltet)
+{
+    for (const LKModus modus : {LKModus::Kopieren, LKModus::Verschieben}) {
+        for (const bool falten : {true, false}) {
+            SCOPED_TRACE(std::to_string(int(modus)) + (falten ? " faltet" : " trennt"));
+            TestVerzeichnis quelle;
+            TestVerzeichnis ziel;
+            quelle.dateiSchreiben(u"a/Readme.TXT"_s, "a");
+            quelle.dateiSchreiben(u"b/readme.txt"_s, "b");
+            auswaehlen({quelle.pfad(u"a/Readme.TXT"_s), quelle.pfad(u"b/readme.txt"_s)});
+            const GrossKleinFest fest(falten);
+
+            const LKErgebnis e = ausfuehren(modus, ziel.pfad(), {u't'});
+
+            EXPECT_EQ(e.mehrfach, falten ? 1 : 0);
+            if (falten) {
+                ASSERT_EQ(dialog->aufrufe.size(), 1);
+                EXPECT_TRUE(dialog->aufrufe[0].text.contains(u"mehrfach vorhanden"_s));
+                EXPECT_FALSE(istDa(ziel.pfad(u"Readme.TXT"_s)));
+                EXPECT_FALSE(istDa(ziel.pfad(u"readme.txt"_s)));
+            } else {
+                EXPECT_TRUE(dialog->aufrufe.isEmpty());
+                EXPECT_EQ(e.erledigt, 2);
+                EXPECT_EQ(ziel.dateiLesen(u"Readme.TXT"_s), QByteArray("a"));
+                EXPECT_EQ(ziel.dateiLesen(u"readme.txt"_s), QByteArray("b"));
+            }
+        }
+    }
 }
 
 // "Ja" to replacing never lets a later row replace what this run has just put there: with

@@ -2,6 +2,7 @@
 #include "core/engine/sub_Aktion_Vorschau.h"
 #include "core/selection/sub_Auswahl.h"
 #include "core/shell/Fortschritt.h"
+#include "support/TestUmgebung.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,8 +90,28 @@ protected:
     QString m_verz;
 };
 
+TEST_F(HerstellVorschauTest, GrossKleinNurDoppeltWoDasZielFaltet)
+{
+    for (const bool falten : {true, false}) {
+        SCOPED_TRACE(falten);
+        const test::GrossKleinFest fest(falten);
+        TeilRegel t = regel(282);
+        t.herst.ortPfad = m_verz;
+        t.liste.zeilen = {QStringLiteral("Gleich"), QStringLiteral("gleich")};
+        ListenDaten v(VZelle::Anzahl);
+        static_cast<void>(lauf(v, auswahl({}), t));
+        ASSERT_EQ(v.Anzahl(), 2);
+        const QString erwartet = falten ? QStringLiteral("neuer Name doppelt") : QStringLiteral("ok");
+        EXPECT_EQ(v.Zelle(1, VZelle::Ergebnis), erwartet);
+        EXPECT_EQ(v.Zelle(2, VZelle::Ergebnis), erwartet);
+    }
+}
+
 TEST_F(HerstellVorschauTest, ZeilenUndPruefungenJeFall)
 {
+    // The cases see a target directory that folds letter case ("Gleich" and "gleich" are one
+    // name there); one that keeps them apart is tested below.
+    const test::GrossKleinFest faltend(true);
     const QList<Fall> faelle{
         {"LaufendeNummernVonEinerDatei",
          253,

@@ -69,12 +69,14 @@ TEST(DoppelteTest, WenigeUnterVielen)
     EXPECT_EQ(VorschauDoppelteMarkieren(pfade, namen), erwartet);
 }
 
-// One row of the duplicate test: its new name and whether it keeps its present name.
+// One row of the duplicate test: its new name, whether it keeps its present name, and
+// whether its target directory folds letter case.
 struct DoppelZeile
 {
     const char *pfad;
     const char *name;
     bool behaelt;
+    bool faltet = true;
 };
 
 struct DoppelFall
@@ -93,12 +95,27 @@ TEST_P(DoppelteBehaltenTest, Markiert)
     QStringList pfade;
     QStringList namen;
     QList<bool> behalten;
+    QList<bool> faltet;
     for (const DoppelZeile &z : GetParam().zeilen) {
         pfade << QString::fromUtf8(z.pfad);
         namen << QString::fromUtf8(z.name);
         behalten << z.behaelt;
+        faltet << z.faltet;
     }
-    EXPECT_EQ(VorschauDoppelteMarkieren(pfade, namen, behalten), GetParam().doppelt);
+    const auto jeZeile = [&](qsizetype i) { return faltet[i]; };
+    EXPECT_EQ(VorschauDoppelteMarkieren(pfade, namen, behalten, jeZeile), GetParam().doppelt);
+    // The rows as a list's UTF-8 cells give the same answer.
+    QList<QByteArray> pfadeUtf8;
+    QList<QByteArray> namenUtf8;
+    for (qsizetype i = 0; i < pfade.size(); ++i) {
+        pfadeUtf8 << pfade[i].toUtf8();
+        namenUtf8 << namen[i].toUtf8();
+    }
+    EXPECT_EQ(VorschauDoppelteMarkierenUtf8(
+                  pfade.size(), [&](qsizetype i) { return QByteArrayView(pfadeUtf8[i]); },
+                  [&](qsizetype i) { return QByteArrayView(namenUtf8[i]); }, [&](qsizetype i) { return behalten[i]; },
+                  jeZeile),
+              GetParam().doppelt);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,7 +141,26 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, false, true}},
         DoppelFall{"AndereVerzeichnisse",
                    {{"/d/", "a.txt", false}, {"/e/", "A.txt", false}},
-                   {false, false}}),
+                   {false, false}},
+        // "Readme.TXT" becomes "readme.TXT" beside an unchanged "readme.txt": one name where
+        // the directory folds letter case, two where it keeps them apart.
+        DoppelFall{"NurGrossKleinFaltend",
+                   {{"/d/", "readme.TXT", false}, {"/d/", "readme.txt", true}},
+                   {true, true}},
+        DoppelFall{"NurGrossKleinTrennend",
+                   {{"/d/", "readme.TXT", false, false}, {"/d/", "readme.txt", true, false}},
+                   {false, false}},
+        DoppelFall{"BeideAendernSichTrennend",
+                   {{"/d/", "ChangeLog.gz", false, false}, {"/d/", "changelog.gz", false, false}},
+                   {false, false}},
+        // Exactly the same new name is one name everywhere.
+        DoppelFall{"GenauGleichTrennend",
+                   {{"/d/", "a.txt", false, false}, {"/d/", "a.txt", true, false}, {"/d/", "A.txt", false, false}},
+                   {true, true, false}},
+        // Only the rows whose directory folds are folded together.
+        DoppelFall{"GemischtFaltend",
+                   {{"/d/", "x.txt", false, true}, {"/d/", "X.txt", false, true}, {"/D/", "x.TXT", false, false}},
+                   {true, true, false}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct NamenFall

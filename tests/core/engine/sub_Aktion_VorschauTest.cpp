@@ -1,7 +1,12 @@
 #include "core/engine/RegelListe.h"
 #include "core/engine/sub_Aktion_Vorschau.h"
+#include "core/platform/Plattform.h"
 #include "core/selection/sub_Auswahl.h"
 #include "core/shell/Fortschritt.h"
+#include "support/TestUmgebung.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +92,7 @@ TEST(VorschauLaufTest, ZeilenAusMarkiertenInAnzeigeReihenfolge)
 
 TEST(VorschauLaufTest, DoppelteNurImSelbenVerzeichnis)
 {
+    const test::GrossKleinFest faltend(true);
     // "a b" and "a_b" become the same name in /d/; in /e/ the same new name is fine;
     // "Ä b" and "ä b" differ beyond A-Z and stay apart.
     const ListenDaten a = auswahl({{QStringLiteral("/d/"), QStringLiteral("a b")},
@@ -106,6 +112,7 @@ TEST(VorschauLaufTest, DoppelteNurImSelbenVerzeichnis)
 
 TEST(VorschauLaufTest, BehalteneNamenSindKeineDoppeltenVoneinander)
 {
+    const test::GrossKleinFest faltend(true);
     // "ChangeLog.gz" and "changelog.gz" are two existing files that keep their names; the
     // other pair differs in case too, but "change log.gz" takes the name of "Change_Log.gz".
     const ListenDaten a = auswahl({{QStringLiteral("/d/"), QStringLiteral("ChangeLog.gz")},
@@ -117,6 +124,61 @@ TEST(VorschauLaufTest, BehalteneNamenSindKeineDoppeltenVoneinander)
               (QStringList{QStringLiteral("keine Veränderung"), QStringLiteral("keine Veränderung"),
                            QStringLiteral("neuer Name doppelt"), QStringLiteral("neuer Name doppelt")}));
     EXPECT_EQ(l.ergebnis.auswertung.text, QStringLiteral("Nur 2 können geändert werden. 2 sind fehlerhaft. ->"));
+}
+
+// A change of letter case only is a duplicate of an unchanged name beside it only where
+// the directory folds letter case.
+TEST(VorschauLaufTest, NurGrossKleinDoppeltWoDasVerzeichnisFaltet)
+{
+    const ListenDaten a = auswahl({{QStringLiteral("/d/"), QStringLiteral("Readme.TXT")},
+                                   {QStringLiteral("/d/"), QStringLiteral("readme.txt")}});
+    TeilRegel frei;
+    frei.code = 209;
+    frei.freiZeilen = {QStringLiteral("readme.TXT"), QStringLiteral("readme.txt")};
+    Regel r;
+    r.teile = {frei};
+    for (const bool falten : {true, false}) {
+        SCOPED_TRACE(falten);
+        const test::GrossKleinFest fest(falten);
+        const Lauf l = vorschau(a, RegelSchreiben(r));
+        ASSERT_EQ(l.spalte(VZelle::NeuName), (QStringList{QStringLiteral("readme.TXT"), QStringLiteral("readme.txt")}));
+        EXPECT_EQ(l.spalte(VZelle::Ergebnis),
+                  falten ? (QStringList{QStringLiteral("neuer Name doppelt"), QStringLiteral("neuer Name doppelt")})
+                         : (QStringList{QStringLiteral("ok"), QStringLiteral("keine Veränderung")}));
+    }
+}
+
+// The same preview on real file systems: a vfat image folds letter case, tmpfs does not.
+TEST(VorschauLaufTest, NurGrossKleinAufVfatUndTmpfs)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/rinolux-XXXXXX"));
+    ASSERT_TRUE(shm.isValid());
+    ASSERT_EQ(plattform::laufwerkDateisystem(shm.path()), QStringLiteral("tmpfs"));
+    const test::VfatAbbild fat;
+    if (!fat.bereit())
+        GTEST_SKIP() << "vfat: " << fat.grund().toStdString();
+    TeilRegel frei;
+    frei.code = 209;
+    frei.freiZeilen = {QStringLiteral("readme.TXT"), QStringLiteral("readme.txt")};
+    Regel r;
+    r.teile = {frei};
+    for (const bool aufFat : {true, false}) {
+        SCOPED_TRACE(aufFat);
+        const QString verz = aufFat ? fat.pfad() : shm.path() + u'/';
+        // The unchanged file is there; on tmpfs the one to be renamed too.
+        QFile klein(verz + QStringLiteral("readme.txt"));
+        ASSERT_TRUE(klein.open(QIODevice::WriteOnly));
+        klein.close();
+        if (!aufFat) {
+            QFile gross(verz + QStringLiteral("Readme.TXT"));
+            ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+        }
+        const ListenDaten a = auswahl({{verz, QStringLiteral("Readme.TXT")}, {verz, QStringLiteral("readme.txt")}});
+        const Lauf l = vorschau(a, RegelSchreiben(r));
+        EXPECT_EQ(l.spalte(VZelle::Ergebnis),
+                  aufFat ? (QStringList{QStringLiteral("neuer Name doppelt"), QStringLiteral("neuer Name doppelt")})
+                         : (QStringList{QStringLiteral("ok"), QStringLiteral("keine Veränderung")}));
+    }
 }
 
 TEST(VorschauLaufTest, KeineVeraenderungIstKeinFehler)
@@ -359,6 +421,8 @@ class VorschauPruefFallTest : public ::testing::TestWithParam<PruefFall>
 TEST_P(VorschauPruefFallTest, ErgebnisJeZeile)
 {
     const PruefFall &f = GetParam();
+    // "x" and "X" are one name in these cases, as in a directory that folds letter case.
+    const test::GrossKleinFest faltend(true);
     Regel r;
     r.teile = f.teile;
     const Lauf l = vorschau(auswahl(f.eintraege), RegelSchreiben(r));

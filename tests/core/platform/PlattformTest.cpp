@@ -827,4 +827,70 @@ TEST(Arbeitsoberflaeche, OhneFensterNichtMoeglich)
     EXPECT_FALSE(pf::oeffnenMit(u"/gibt/es/nicht"_s, u"/"_s).ok());
 }
 
+// The seam refuses exactly the changes of its path, with its errno, and touches nothing.
+TEST(Verweigern, NurDerGewaehltePfadMitSeinemFehler)
+{
+    test::TestVerzeichnis tv;
+    tv.dateiSchreiben(u"a"_s, "a");
+    tv.dateiSchreiben(u"b"_s, "b");
+    {
+        pf::TestNaht naht;
+        naht.fehlerPfad = tv.pfad(u"a"_s);
+        naht.fehlerBeiPfad = EPERM;
+        pf::testNahtSetzen(naht);
+        const Ergebnis r = pf::umbenennen(tv.pfad(u"a"_s), tv.pfad(u"a2"_s));
+        const Ergebnis zu = pf::umbenennen(tv.pfad(u"b"_s), tv.pfad(u"a"_s)); // to the refused name
+        const Ergebnis anders = pf::attributeSetzen(tv.pfad(u"b"_s), pf::AttrNurLesen);
+        const Ergebnis weg = pf::fuerImmerLoeschen(tv.pfad(u"a"_s));
+        pf::testNahtSetzen({});
+        EXPECT_EQ(r.fehlerNummer(), EPERM);
+        EXPECT_EQ(r.grund(), u"Operation nicht erlaubt"_s);
+        EXPECT_EQ(zu.fehlerNummer(), EPERM);
+        EXPECT_TRUE(anders.ok());
+        EXPECT_EQ(weg.fehlerNummer(), EPERM);
+    }
+    EXPECT_EQ(tv.dateiLesen(u"a"_s), QByteArray("a"));
+    EXPECT_EQ(tv.dateiLesen(u"b"_s), QByteArray("b"));
+    EXPECT_FALSE(QFile::exists(tv.pfad(u"a2"_s)));
+    // Off again: the same rename works.
+    EXPECT_TRUE(pf::umbenennen(tv.pfad(u"a"_s), tv.pfad(u"a2"_s)).ok());
+}
+
+// Letter case folds by the directory's file system: tmpfs keeps names apart, vfat takes
+// them for one; a directory still to be made answers as its parent; the seam decides for all.
+TEST(GrossKlein, NachDateisystem)
+{
+    QTemporaryDir shm(u"/dev/shm/rinolux-XXXXXX"_s);
+    if (shm.isValid() && pf::laufwerkDateisystem(shm.path()) == u"tmpfs") {
+        EXPECT_FALSE(pf::faltetGrossKlein(shm.path() + u'/'));
+        EXPECT_FALSE(pf::faltetGrossKlein(shm.path() + u"/neu/tiefer/"_s));
+        {
+            const test::GrossKleinFest fest(true);
+            EXPECT_TRUE(pf::faltetGrossKlein(shm.path() + u'/'));
+        }
+        EXPECT_FALSE(pf::faltetGrossKlein(shm.path() + u'/'));
+    } else {
+        ADD_FAILURE() << "kein tmpfs unter /dev/shm";
+    }
+    test::TestVerzeichnis tv;
+    if (pf::laufwerkDateisystem(tv.pfad()).startsWith(u"ext"_s)) {
+        // ext4 folds only in a directory with the case-folding flag, which a test directory lacks.
+        EXPECT_FALSE(pf::faltetGrossKlein(tv.pfad()));
+    }
+    {
+        const test::GrossKleinFest fest(false);
+        EXPECT_FALSE(pf::faltetGrossKlein(u"/proc/"_s));
+    }
+    // A file system the program does not know folds: the safe side.
+    EXPECT_TRUE(pf::faltetGrossKlein(u"/proc/"_s));
+
+    const test::VfatAbbild fat;
+    if (!fat.bereit())
+        GTEST_SKIP() << "vfat: " << fat.grund().toStdString();
+    EXPECT_TRUE(pf::faltetGrossKlein(fat.pfad()));
+    EXPECT_TRUE(pf::faltetGrossKlein(fat.pfad() + u"neu/"_s));
+    const test::GrossKleinFest fest(false);
+    EXPECT_FALSE(pf::faltetGrossKlein(fat.pfad()));
+}
+
 } // namespace

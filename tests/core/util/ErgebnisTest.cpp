@@ -18,7 +18,7 @@ struct TextFall
 TEST(Ergebnis, SystemfehlerSindDeutsch)
 {
     for (const TextFall &f : {TextFall{ENOENT, u"Datei oder Verzeichnis nicht gefunden"},
-                              TextFall{EACCES, u"Zugriff verweigert"}, TextFall{EPERM, u"Zugriff verweigert"},
+                              TextFall{EACCES, u"Zugriff verweigert"}, TextFall{EPERM, u"Operation nicht erlaubt"},
                               TextFall{EEXIST, u"Name schon vorhanden"},
                               TextFall{ENOSPC, u"Kein Speicherplatz mehr frei"},
                               TextFall{EDQUOT, u"Kein Speicherplatz mehr frei"},
@@ -29,10 +29,19 @@ TEST(Ergebnis, SystemfehlerSindDeutsch)
         EXPECT_FALSE(r.ok());
         EXPECT_EQ(r.fehlerNummer(), f.nummer);
         EXPECT_EQ(r.text(), u"/a/b: "_s + QString::fromUtf16(f.text)) << f.nummer;
+        // The reason alone, for a report that names the object itself.
+        EXPECT_EQ(r.grund(), QString::fromUtf16(f.text)) << f.nummer;
     }
     EXPECT_EQ(ErgebnisAusErrno(ENOENT, QString()).text(), u"Datei oder Verzeichnis nicht gefunden"_s);
     // Any other value by its number, never the C library's English text.
     EXPECT_EQ(ErgebnisAusErrno(ELOOP, QString()).text(), u"Systemfehler "_s + QString::number(ELOOP));
+}
+
+TEST(Ergebnis, GrundOhneSystemfehlerLeer)
+{
+    EXPECT_TRUE(Ergebnis::Ok().grund().isEmpty());
+    EXPECT_TRUE(Ergebnis::Fehler(0, u"/a: etwas anderes"_s).grund().isEmpty());
+    EXPECT_EQ(Ergebnis::NichtMoeglich().grund(), u"auf diesem System nicht möglich"_s);
 }
 
 TEST(Ergebnis, WertOderFehler)

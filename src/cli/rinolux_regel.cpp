@@ -689,7 +689,7 @@ int main(int argc, char **argv)
     index.IniListeRueck_Lesen();
     AusfuehrAuftrag auftrag;
     auftrag.arbeit = &vorschau;
-    auftrag.auswahl = &auswahl;
+    // No list shows the selection after the run: it is not brought up to date or sorted again.
     auftrag.code = lauf.code != 0 ? lauf.code : code;
     auftrag.beschreibung = QStringLiteral("Regeln: ") + (regelName ? *regelName : QStringLiteral("rinolux-regel"));
     Einstellungen einstellungen;

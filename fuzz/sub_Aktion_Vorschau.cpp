@@ -12,6 +12,7 @@
 
 #include "core/engine/RegelCode.h"
 #include "core/engine/sub_Aktion_Vorschau.h"
+#include "core/platform/Plattform.h"
 #include "core/selection/sub_Auswahl.h"
 #include "core/shell/Fortschritt.h"
 #include "core/util/PfadText.h"
@@ -115,6 +116,9 @@ void nameGueltig(QByteArrayView name, const QString &text, const std::function<Q
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *daten, size_t groesse)
 {
+    // The inputs' directories exist nowhere: each one folds letter case, as the check of
+    // clashing names below assumes, whatever file system the fuzzer runs on.
+    plattform::testGrossKleinSetzen(plattform::GrossKleinNaht::ImmerFalten);
     const QByteArray eingabe = fuzz::Eingabe(daten, groesse);
     const QList<QByteArray> teile = eingabe.split('\0');
     const ListenDaten aliste = auswahlAus(teile);

@@ -159,14 +159,8 @@ Ergebnis umbenennenRoh(const QByteArray &a, const QByteArray &n, const QString &
 
 Ergebnis umbenennen(const QString &alt, const QString &neu)
 {
-    const NahtSchritt naht;
-    if (Ergebnis verweigert = intern::nahtVerweigert(alt, neu); !verweigert)
-        return verweigert;
-    const QString a = pfadOhneEnde(alt), n = pfadOhneEnde(neu);
-    Ergebnis r = umbenennenRoh(nativ(a), nativ(n), alt);
-    if (r.ok())
-        nachtragMelden(a, versteckteMitnehmen(a, n));
-    return r;
+    VersteckteListen listen; // one rename: each list is read when it is needed
+    return umbenennen(alt, neu, listen);
 }
 
 Ergebnis umbenennen(const QString &alt, const QString &neu, VersteckteListen &listen)

@@ -144,6 +144,20 @@ const std::vector<Plan> &plaene()
                         {"d/u/", "h", "h2", false},
                         {"d/", "u", "u2", true},
                         {"", "d", "e", true}})},
+        // Two directories swap their names, and inside one of them two files do: the
+        // contents wait under temporary names inside a directory that waits itself.
+        {"VerzeichnisTausch", 211,
+         [](const QString &w) {
+             ASSERT_TRUE(QDir().mkpath(w + QStringLiteral("p")));
+             ASSERT_TRUE(QDir().mkpath(w + QStringLiteral("q")));
+             datei(w + QStringLiteral("p/x"), "X");
+             datei(w + QStringLiteral("p/y"), "Y");
+             datei(w + QStringLiteral("q/z"), "Z");
+         },
+         umbenennungen({{"p/", "x", "y", false},
+                        {"p/", "y", "x", false},
+                        {"", "p", "q", true},
+                        {"", "q", "p", true}})},
         {"Attribut", 205,
          [](const QString &w) {
              datei(w + QStringLiteral("a"), "A");
@@ -317,6 +331,8 @@ TEST_P(Unterbrechung, FailedUndoFileWriteStopsAndPlainUndoFinishes)
             // The failure is told, never taken for a success.
             if (k <= schreibvorgaenge)
                 EXPECT_FALSE(lauf.allesErledigt()) << fall.toStdString();
+            // What waited under a temporary name is put back where it really is.
+            EXPECT_FALSE(hatUmwegName(baumLesen(w))) << fall.toStdString() << "\n" << lauf.bericht.toStdString();
             QString bericht;
             const AusfuehrErgebnis u = neuestesRueckgaengig(&bericht);
             if (u.begonnen)
